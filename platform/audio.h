@@ -1,0 +1,18 @@
+// Sound effects and music. Each handle owns a few play buffers used in turn,
+// so a fresh start of a busy sound cuts its oldest play. Handle -1 does nothing.
+#pragma once
+#include <string>
+
+namespace plat {
+
+constexpr int kSoundBuffers = 3;
+
+int LoadSound(const std::string& path);  // -1 on failure
+void SetSoundVolume(int handle, int volume255);
+enum class Play { Once, Loop };
+// fromStart=false resumes where StopSound left the sound (if it was stopped mid-play).
+void PlaySound(int handle, Play mode, bool fromStart);
+void StopSound(int handle);
+bool IsSoundPlaying(int handle);
+
+}  // namespace plat

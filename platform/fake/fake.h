@@ -1,0 +1,51 @@
+// The recording fake platform for unit tests: every draw, sound and log call is
+// recorded with its exact arguments, and input comes from what the test sets.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/video.h"
+
+namespace fake {
+
+enum class Op {
+  DrawPicture, DrawRota, Blend, Filter, FillBox, DrawString, Log,
+  SoundVolume, SoundPlay, SoundStop, Clear, Present
+};
+
+struct Call {
+  Op op;
+  int handle = -1;
+  float x = 0, y = 0, scale = 0, angle = 0;
+  int i1 = 0, i2 = 0, i3 = 0, i4 = 0;  // rectangle, blend mode/param, volume, play mode/fromStart
+  bool transparent = false;
+  plat::Colour colour = 0;
+  std::string text;
+};
+
+// What a picture handle refers to: which load, which cell, mirrored or not.
+struct PictureInfo {
+  std::string path;
+  int cell = -1;
+  bool mirrored = false;
+};
+
+void Reset();  // forget calls, pictures, sounds and input
+const std::vector<Call>& Calls();
+void ClearCalls();
+std::vector<Call> CallsOf(Op op);
+
+PictureInfo Picture(int handle);
+// Paths whose loads fail (as a missing or corrupt file would).
+void FailLoadsOf(const std::string& path);
+std::string SoundPath(int handle);
+int SoundPlayCount(int handle);
+bool SoundPlaying(int handle);
+
+void SetKey(int code, bool held);
+void SetPad(int mask);
+void SetMouse(int x, int y, int buttons);
+void SetQuit(bool quit);
+void SetClock(int ms);
+
+}  // namespace fake

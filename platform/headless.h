@@ -1,0 +1,12 @@
+// Controls that only the headless runner uses: scripted input and frame capture.
+// In a windowed run the scripted input is ignored.
+#pragma once
+#include <string>
+
+namespace plat {
+
+void SetScriptedInput(const unsigned char keys[256], int pad, int mouseX, int mouseY, int mouseButtons);
+// Saves the last presented picture as a 512 x 384 PNG; false on failure.
+bool SaveScreenshot(const std::string& utf8Path);
+
+}  // namespace plat

@@ -1,0 +1,15 @@
+// Keyboard, joypad 1 and mouse state, sampled when asked.
+#pragma once
+
+namespace plat {
+
+// keys[k] = 1 while the key with DirectInput code k is held, else 0.
+void GetKeyState(unsigned char keys[256]);
+// Joypad 1: bit 0 down, 1 left, 2 right, 3 up, bit 4 + n = button n + 1.
+int GetPadState();
+// Mouse position in screen-picture pixels (0..511, 0..383) even when the window is scaled.
+void GetMousePos(int* x, int* y);
+// Bit 0 left button, bit 1 right, bit 2 middle.
+int GetMouseButtons();
+
+}  // namespace plat

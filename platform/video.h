@@ -1,0 +1,56 @@
+// Window, pictures, drawing, text and the on-screen log.
+// Handles are plain ints; -1 is the failure handle and drawing it does nothing.
+// All strings passed in are CP932 byte strings (the game's own encoding);
+// the implementation converts at this boundary.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace plat {
+
+constexpr int kScreenW = 512;
+constexpr int kScreenH = 384;
+
+struct InitOptions {
+  bool headless = false;  // off-screen target, no window, no audio device
+  const char* title = "Quillomere";
+};
+
+// Returns false when the window or the draw target cannot be made.
+bool Init(const InitOptions& opts);
+void Shutdown();
+
+// Handles window events; true once the window has been asked to close.
+bool PumpMessages();
+// Clears the back buffer to black; false on failure.
+bool ClearScreen();
+void Present();
+
+// Loads a picture cut into `total` equal cells, `cols` per row, numbered row by row.
+// With `mirrored` every cell is flipped left to right about its own centre.
+// On any failure every slot gets -1 and the result is false.
+bool LoadDivPicture(const std::string& path, int total, int cols, int rows, int cellW, int cellH,
+                    int* handles, bool mirrored);
+
+// Top-left corner at (x, y), unscaled.
+void DrawPicture(float x, float y, int handle, bool transparent);
+// Centred at (x, y), scaled, rotated by `angle` radians clockwise on screen.
+void DrawRotaPicture(float x, float y, float scale, float angle, int handle, bool transparent);
+
+enum class Blend { None, Alpha };
+void SetBlendMode(Blend mode, int param);
+
+enum class Filter { Nearest, Smooth };
+void SetScaleFilter(Filter f);
+
+using Colour = std::uint32_t;  // 0x00RRGGBB
+Colour MakeColour(int r, int g, int b);
+// Filled rectangle from (x1, y1) inclusive to (x2, y2) exclusive, in the current blend mode.
+void FillBox(int x1, int y1, int x2, int y2, Colour c);
+
+// Default-font text with its top-left corner at (x, y).
+void DrawString(int x, int y, const std::string& text, Colour c);
+// Adds text to the on-screen debug log (and echoes it to stderr). "\n" ends a line.
+void LogPrint(const std::string& text);
+
+}  // namespace plat
