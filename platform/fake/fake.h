@@ -14,6 +14,8 @@ enum class Op {
 };
 
 struct Call {
+  Call(Op o, int h = -1, float px = 0, float py = 0, float s = 0, float a = 0)
+      : op(o), handle(h), x(px), y(py), scale(s), angle(a) {}
   Op op;
   int handle = -1;
   float x = 0, y = 0, scale = 0, angle = 0;
