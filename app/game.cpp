@@ -6,6 +6,7 @@
 #include "app/main_loop.h"
 #include "app/paths.h"
 #include "platform/video.h"
+#include "story/script.h"
 #include "world/map.h"
 #include "world/obj.h"
 #include "world/scene.h"
@@ -23,6 +24,7 @@ void GameStartup(const std::string& dataRoot, const std::string& saveRoot) {
   g_timeLeft = g_destroyCount = g_exitBit = 0;
   LoadKeyConfig();
   FillSceneTable();
+  LoadStoryScripts();
 }
 
 FrameResult GameFrame() {

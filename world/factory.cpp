@@ -4,6 +4,7 @@
 
 #include "app/globals.h"
 #include "app/main_loop.h"
+#include "story/mkodogu.h"
 
 namespace {
 
@@ -15,6 +16,18 @@ struct Word {
 // One row per level word; each row builds its objects in order, each at the front.
 const std::vector<Word>& Words() {
   static const std::vector<Word> kWords = {
+      {"kyara1", [](double x, double y) { AddFront(new C_mkodogu(x, y, 1)); }},
+      {"kyara2", [](double x, double y) { AddFront(new C_mkodogu(x, y, 2)); }},
+      {"kyara3", [](double x, double y) { AddFront(new C_mkodogu(x, y, 3)); }},
+      {"daihon1",
+       [](double x, double y) {
+         AddFront(new C_mkodogu(x, y, 50));  // the opening's backdrop, behind its script
+         AddFront(new C_mkodogu(x, y, 4));
+       }},
+      {"daihon2", [](double x, double y) { AddFront(new C_mkodogu(x, y, 5)); }},
+      {"daihon3", [](double x, double y) { AddFront(new C_mkodogu(x, y, 6)); }},
+      {"daihon4", [](double x, double y) { AddFront(new C_mkodogu(x, y, 7)); }},
+      {"daihon5", [](double x, double y) { AddFront(new C_mkodogu(x, y, 8)); }},
   };
   return kWords;
 }

@@ -1,0 +1,158 @@
+#include "story/serihu.h"
+
+#include <utility>
+
+#include "app/assets.h"
+#include "app/globals.h"
+#include "app/input.h"
+#include "platform/video.h"
+#include "story/glyph_font.h"
+
+namespace {
+
+// Layout and timing of the text box, in screen pixels around the box centre.
+struct SerihuLayout {
+  int boxCell = 0;      // cell of the wide sheet
+  int markerCell = 50;  // small-items sheet: the blinking "go on" marker
+  int lineWidthLimit = 340;
+  int textAreaHeight = 96;
+  int textOffsetX = -168;
+  int textOffsetY = -44;
+  double charWidthFactor = 1.5;
+  double lineSpacing = 1.7;
+  int blinkPeriod = 40;
+  int blinkShownFrom = 20;
+  double iconDx = -156, iconDy = -16;
+  double nameDx = -180, nameDy = -76;
+  double nameSize = 12;
+  double markerDx = 168, markerDy = 38;
+  int bandTop = 288;
+  char pauseMark = 'B';
+  char breakMark = '@';
+};
+constexpr SerihuLayout kLayout;
+
+}  // namespace
+
+C_serihu::C_serihu(std::string text_, int fontSize_, int charDelay_, double x_, double y_,
+                   int alpha_, bool showBackdrop_, std::string speakerName_)
+    : text(std::move(text_)),
+      speakerName(std::move(speakerName_)),
+      charDelay(charDelay_),
+      fontSize(fontSize_),
+      iconPic(pic),  // the default picture every sprite starts with
+      lineWidthLimit(kLayout.lineWidthLimit),
+      textAreaHeight(kLayout.textAreaHeight),
+      textOffsetX(kLayout.textOffsetX),
+      textOffsetY(kLayout.textOffsetY),
+      showBackdrop(showBackdrop_),
+      charWidthFactor(kLayout.charWidthFactor),
+      lineSpacing(kLayout.lineSpacing) {
+  name = "serihu";
+  updateOrder = 20;
+  drawOrder = 20;
+  pic = g_widePics[kLayout.boxCell];
+  x = x_;
+  y = y_;
+  alpha = alpha_;
+  resetSlots();
+}
+
+void C_serihu::resetSlots() {
+  for (int k = 0; k < kSlots; ++k) {
+    lines[k].row = k;
+    lines[k].text.clear();
+  }
+}
+
+void C_serihu::appendChar() {
+  // The text may end mid-character; take what is there.
+  lines[curSlot].text += text.substr(textPos, 2);
+  textPos += 2;
+}
+
+void C_serihu::rowBreak() {
+  curSlot = (curSlot + 1) % kSlots;
+  if ((lines[curSlot].row + 1) * fontSize * lineSpacing > textAreaHeight) {
+    for (Slot& s : lines) {
+      if (--s.row < 0) {
+        s.row = kSlots - 1;
+        s.text.clear();
+      }
+    }
+    lines[curSlot].text.clear();
+  }
+  lineStart = textPos;
+}
+
+void C_serihu::update() {
+  if (closeStep > 0) {
+    if (closeStep == 1) resetSlots();
+    if (++closeStep == 3) lifeState = 2;
+    return;
+  }
+  if (waitingForConfirm == 1) {
+    if (++blinkTimer == kLayout.blinkPeriod) blinkTimer = 0;
+    if (actionCount(ACT_ATTACK) != 1) return;
+    waitingForConfirm = 0;
+    blinkTimer = 0;
+    if (atEnd()) closeStep = 1;
+    return;
+  }
+  ++charTimer;
+  if (actionCount(ACT_DOWN) > 0) charTimer = charDelay;
+  if (charTimer < charDelay) return;
+  if (atEnd()) {
+    waitingForConfirm = 1;
+    charTimer = 0;
+    return;
+  }
+  // Marks are looked for only here, where textPos stands on a character
+  // boundary; a trail byte of the same value is never seen as a mark.
+  const char c = text[textPos];
+  if (c == kLayout.pauseMark) {
+    waitingForConfirm = 1;
+    charTimer = 0;
+    ++textPos;
+    return;
+  }
+  if (c == kLayout.breakMark) {
+    ++textPos;
+    rowBreak();
+  } else {
+    const int n = (textPos - lineStart) / 2 + 1;
+    if (n * fontSize * charWidthFactor > lineWidthLimit) rowBreak();
+  }
+  appendChar();
+  charTimer = 0;
+}
+
+void C_serihu::draw() {
+  const float sx = static_cast<float>(x - g_scrollX);
+  const float sy = static_cast<float>(y - g_scrollY);
+  if (showBackdrop) {
+    plat::SetBlendMode(plat::Blend::None, 0);
+    plat::FillBox(-1, kLayout.bandTop, plat::kScreenW + 1, plat::kScreenH + 1,
+                  plat::MakeColour(0, 0, 0));
+  }
+  plat::SetBlendMode(plat::Blend::Alpha, alpha);
+  plat::DrawRotaPicture(sx, sy, 1.0f, 0.0f, pic, true);
+  plat::DrawRotaPicture(static_cast<float>(x - g_scrollX + kLayout.iconDx),
+                        static_cast<float>(y - g_scrollY + kLayout.iconDy), 1.0f, 0.0f, iconPic,
+                        true);
+  if (!speakerName.empty()) {
+    drawGlyphText(speakerName, 1, x - g_scrollX + kLayout.nameDx, y - g_scrollY + kLayout.nameDy,
+                  kLayout.nameSize);
+  }
+  plat::SetBlendMode(plat::Blend::None, 0);
+  if (blinkTimer >= kLayout.blinkShownFrom) {
+    plat::DrawRotaPicture(static_cast<float>(x - g_scrollX + kLayout.markerDx),
+                          static_cast<float>(y - g_scrollY + kLayout.markerDy), 1.0f, 0.0f,
+                          g_itemPics[kLayout.markerCell], true);
+  }
+  for (const Slot& s : lines) {
+    if (s.text.empty()) continue;
+    drawGlyphText(s.text, 1, x + textOffsetX - g_scrollX,
+                  y + textOffsetY + (s.row * fontSize) * lineSpacing - g_scrollY, fontSize);
+  }
+}
