@@ -6,6 +6,7 @@
 #include "app/main_loop.h"
 #include "app/paths.h"
 #include "platform/video.h"
+#include "story/glyph_font.h"
 #include "story/script.h"
 #include "world/map.h"
 #include "world/obj.h"
@@ -19,6 +20,7 @@ void GameStartup(const std::string& dataRoot, const std::string& saveRoot) {
   g_dataRoot = dataRoot;
   g_saveRoot = saveRoot;
   LoadAssetTables();
+  buildGlyphMap();
   g_screenShake = 0.0;
   g_life = g_lifeMax = kStartLife;
   g_timeLeft = g_destroyCount = g_exitBit = 0;
