@@ -5,6 +5,7 @@
 # Usage: story_scenes.sh BUILD_DIR
 set -u
 build=${1:?usage: story_scenes.sh BUILD_DIR}
+build=$(cd "$build" && pwd) || exit 1
 cd "$(dirname "$0")" && exec python3 - "$build" <<'PY'
 from story_lib import *
 
