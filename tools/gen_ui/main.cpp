@@ -2,9 +2,12 @@
 // <dataDir>/gazo/ and a numbered contact sheet of each into <previewDir>.
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <map>
 #include <string>
 
+#include "mockups.h"
 #include "sheets.h"
 
 namespace {
@@ -18,6 +21,11 @@ struct SheetJob {
 
 const SheetJob kJobs[] = {
     {"文字.png", "ui_glyphs.png", gen::BuildGlyphSheet, 1.0},
+    {"選択.png", "ui_select.png", gen::BuildSelectSheet, 1.0},
+    {"よこなが.png", "ui_wide.png", gen::BuildWideSheet, 0.5},
+    {"立ち絵.png", "ui_portraits.png", gen::BuildPortraitSheet, 0.4},
+    {"キーコンフィグ.png", "ui_keyconfig.png", gen::BuildKeyConfigSheet, 1.0},
+    {"icon.png", "ui_icon.png", gen::BuildIcon, 4.0},
 };
 
 bool MakeDir(const std::string& path) {
@@ -41,13 +49,21 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "qm-gen-ui: cannot load %s\n", QM_UI_FONT);
     return 1;
   }
+  std::map<std::string, std::unique_ptr<gen::Sheet>> built;
   for (const SheetJob& job : kJobs) {
-    std::unique_ptr<gen::Sheet> sheet = job.build();
+    std::unique_ptr<gen::Sheet>& sheet = built[job.file];
+    sheet = job.build();
     if (!sheet->WritePng(gazo + "/" + job.file) ||
         !gen::WriteContactSheet(*sheet, job.previewScale, preview + "/" + job.preview)) {
       std::fprintf(stderr, "qm-gen-ui: cannot write %s\n", job.file);
       return 1;
     }
+  }
+  const gen::Sheets all{built["文字.png"].get(), built["選択.png"].get(), built["よこなが.png"].get(),
+                        built["立ち絵.png"].get(), built["キーコンフィグ.png"].get()};
+  if (!gen::WriteMockups(all, preview)) {
+    std::fprintf(stderr, "qm-gen-ui: cannot write the screen previews\n");
+    return 1;
   }
   return 0;
 }
