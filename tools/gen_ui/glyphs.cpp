@@ -40,9 +40,10 @@ struct GlyphLook {
   double centreY;
   double outline;      // dark rim outside each stroke
   double embolden;     // stroke width added to the light fill
+  double signScale;    // size of × and ÷ relative to the other glyphs
   unsigned fillTop, fillBottom, outlineColour;
 };
-constexpr GlyphLook kLook{30, 20, 36, 32, 19.0, 18.0, 16.0, 2.0, 0.5, 0xFFFFFF, 0xF3E6C4, 0x1E1A2E};
+constexpr GlyphLook kLook{30, 20, 36, 32, 19.0, 18.0, 16.0, 2.0, 0.5, 1.35, 0xFFFFFF, 0xF3E6C4, 0x1E1A2E};
 
 }  // namespace
 
@@ -91,12 +92,17 @@ std::unique_ptr<Sheet> BuildGlyphSheet() {
   for (size_t n = 0; n < cells.size(); ++n) {
     if (cells[n].empty()) continue;
     CellCtx cr(*sheet, static_cast<int>(n));
-    UseFont(cr, kLook.fontSize);
+    // × and ÷ are half-width signs in the font; enlarge them to sit among the
+    // full-width figures of the result screen, centred on the cell.
+    const bool sign = cells[n] == "×" || cells[n] == "÷";
+    UseFont(cr, sign ? kLook.fontSize * kLook.signScale : kLook.fontSize);
     cairo_text_extents_t ext;
     cairo_text_extents(cr, cells[n].c_str(), &ext);
     const double left = std::round(kLook.centreX - ext.x_advance / 2);
+    const double base =
+        sign ? std::round(kLook.centreY - (ext.y_bearing + ext.height / 2)) : baseline;
 
-    cairo_move_to(cr, left, baseline);
+    cairo_move_to(cr, left, base);
     cairo_text_path(cr, cells[n].c_str());
     SetColour(cr, Hex(kLook.outlineColour));
     cairo_set_line_width(cr, kLook.outline * 2);
@@ -104,7 +110,7 @@ std::unique_ptr<Sheet> BuildGlyphSheet() {
     cairo_stroke_preserve(cr);
 
     cairo_pattern_t* grad =
-        cairo_pattern_create_linear(0, baseline - kLook.fontSize * 0.85, 0, baseline);
+        cairo_pattern_create_linear(0, base - kLook.fontSize * 0.85, 0, base);
     const Rgba top = Hex(kLook.fillTop), bottom = Hex(kLook.fillBottom);
     cairo_pattern_add_color_stop_rgb(grad, 0, top.r, top.g, top.b);
     cairo_pattern_add_color_stop_rgb(grad, 1, bottom.r, bottom.g, bottom.b);
