@@ -74,12 +74,6 @@ void DrawPortrait(cairo_t* cr, const Character& c, const Expression& e) {
 
 }  // namespace
 
-std::vector<int> PortraitCellsUsed() {
-  std::vector<int> out;
-  for (const PortraitCell& p : kCells) out.push_back(p.cell);
-  return out;
-}
-
 std::unique_ptr<Sheet> BuildPortraitSheet() {
   auto sheet = std::make_unique<Sheet>(8, 5, 320, 480);
   for (const PortraitCell& p : kCells) {

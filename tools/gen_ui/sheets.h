@@ -20,7 +20,6 @@ std::unique_ptr<Sheet> BuildGlyphSheet();     // 文字.png
 std::unique_ptr<Sheet> BuildSelectSheet();    // 選択.png
 std::unique_ptr<Sheet> BuildWideSheet();      // よこなが.png
 std::unique_ptr<Sheet> BuildPortraitSheet();  // 立ち絵.png
-std::vector<int> PortraitCellsUsed();
 std::unique_ptr<Sheet> BuildKeyConfigSheet(); // キーコンフィグ.png
 std::unique_ptr<Sheet> BuildIcon();           // icon.png
 
