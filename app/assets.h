@@ -1,0 +1,33 @@
+// Handle tables of every picture sheet, sound effect and music track, loaded once.
+#pragma once
+
+constexpr int kTileCells = 3600, kBgCells = 16, kCharaCells = 160, kItemCells = 192,
+              kSelectCells = 24, kGlyphCells = 600, kHugeCells = 15, kWideCells = 16,
+              kPortraitCells = 40, kKconfCells = 12;
+constexpr int kSeCount = 73, kMusicCount = 9;
+
+extern int g_tilePics[kTileCells];
+extern int g_bgPics[kBgCells];
+extern int g_bgPics2[kBgCells];
+extern int g_charaPics[kCharaCells];
+extern int g_charaPicsMirror[kCharaCells];
+extern int g_itemPics[kItemCells];
+extern int g_itemPicsMirror[kItemCells];
+extern int g_selectPics[kSelectCells];
+extern int g_glyphPics[kGlyphCells];
+extern int g_hugePics[kHugeCells];
+extern int g_hugePicsMirror[kHugeCells];
+extern int g_widePics[kWideCells];
+extern int g_portraitPics[kPortraitCells];
+extern int g_kconfPics[kKconfCells];
+
+extern int g_se[kSeCount];
+extern int g_music[kMusicCount];
+extern int g_curMusic;  // handle of the music the current scene started, -1 when none
+
+// Loads every sheet (each mirrored table right after its plain one), the effects
+// and the music, in table order; a file that fails leaves -1 in its slots.
+void LoadAssetTables();
+// Sets the volume of effect `index` and starts it once from the beginning.
+void PlaySe(int volume, int index);
+void StopMusic();
