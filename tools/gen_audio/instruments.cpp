@@ -42,6 +42,7 @@ Instrument flute() {
   i.vibHz = 5.0;
   i.vibDepth = 0.008;
   i.vibDelay = 0.15;
+  i.cutoff = 3500;
   i.echoSend = 0.4;
   return i;
 }
@@ -49,8 +50,9 @@ Instrument flute() {
 Instrument bell() {
   Instrument i = make(Wave::Sine, {0.002, 0.9, 0.0, 0.3}, 0.4);
   i.fmRatio = 3.5;
-  i.fmIndex = 2.2;
-  i.fmDecay = 4.0;
+  i.fmIndex = 1.6;
+  i.fmDecay = 5.0;
+  i.cutoff = 4500;  // keeps the inharmonic sidebands sweet rather than glassy
   i.echoSend = 0.45;
   return i;
 }

@@ -10,7 +10,9 @@ namespace {
 
 struct Levels {
   static constexpr double kPeakDb = -3.0;
-  static constexpr double kMaxLoudDb = -13.0;  // cap on the loudest 300 ms window
+  static constexpr double kMaxLoudDb = -12.0;  // cap on the loudest 300 ms window
+  static constexpr double kMinLoudDb = -16.0;  // short hits are pushed up towards this
+  static constexpr double kMaxDrive = 4.0;     // but saturated no harder than this
   static constexpr double kWindowSec = 0.3;
   static constexpr double kDcCutHz = 15.0;
   static constexpr double kEndFadeSec = 0.004;
@@ -141,6 +143,19 @@ Buffer renderEffect(const Effect& effect, int sampleRate) {
   const size_t fade = std::min(out.size(), static_cast<size_t>(Levels::kEndFadeSec * sampleRate));
   for (size_t i = 0; i < fade; ++i) out[out.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
   normalizePeak(out, Levels::kPeakDb);
+  // Spiky hits sound quieter than tones of the same peak: saturate them a
+  // little (tanh keeps the waveform smooth) until they are in range.
+  const double floor = std::pow(10.0, Levels::kMinLoudDb / 20.0);
+  for (double drive = 1.5; loudness(out, sampleRate) < floor && drive <= Levels::kMaxDrive; drive += 0.5) {
+    Buffer pushed = out;
+    normalizePeak(pushed, 0.0);
+    softClip(pushed, static_cast<float>(drive));
+    normalizePeak(pushed, Levels::kPeakDb);
+    if (loudness(pushed, sampleRate) >= floor || drive + 0.5 > Levels::kMaxDrive) {
+      out = pushed;
+      break;
+    }
+  }
   const double cap = std::pow(10.0, Levels::kMaxLoudDb / 20.0);
   const double loud = loudness(out, sampleRate);
   if (loud > cap) scale(out, static_cast<float>(cap / loud));
