@@ -22,19 +22,23 @@ const fs::path kOto = fs::path(QM_DATA_DIR) / "oto";
 
 // The game's effect table, in load order.
 const char* const kEffects[] = {
-    "janp.wav", "zisinm.wav", "ttaih.wav", "SE_nazotoki.wav", "SE_ピストル.wav", "nbaku.wav", "hanm.wav",
-    "sens.wav", "zsub.wav", "znag.wav", "bnke.wav", "SE_ホムーラン.wav", "tfaua.wav", "sityu.wav",
-    "SE_入水.wav", "tosin.wav", "tomar.wav", "damet.wav", "simu.wav", "erab.wav", "aito.wav", "1up.wav",
-    "nnage.wav", "tbaat.wav", "jkot.wav", "itam.wav", "car.wav", "dametk.wav", "tzisi.wav", "tdamage.wav",
-    "gotpa.wav", "buuk.wav", "mawa.wav", "SE_火.wav", "SE_雷.wav", "SE_boyon.wav", "SE_Win.wav", "gong.wav",
-    "gong2.wav", "tarid.wav", "SE_Kansei.wav", "SE_Hyosi.wav", "SE_落ちる.wav", "SE_ミサイル.wav",
-    "SE_箱破壊.wav", "nato.wav", "SE_TWin.wav", "SE_Tmake.wav", "SE_ターン.wav", "maszu.wav", "buya.wav",
-    "SE_太鼓.wav", "SE_笛.wav", "SE_雀1.wav", "SE_雀2.wav", "SE_雀3.wav", "swich.wav", "SE_HWin.wav",
-    "SE_Lose.wav", "SE_ド.wav", "SE_ソ.wav", "skor.wav", "SE_ベル.wav", "SE_さかな.wav", "SE_あつい.wav",
-    "SE_風.wav", "qwap.wav", "tksWin.wav", "tksmake.wav", "SE_セリ大.wav", "rasubosumae.wav", "yoke.wav",
-    "denwa.wav",
+    "janp.wav",        "zisinm.wav",        "ttaih.wav",     "SE_nazotoki.wav", "SE_ピストル.wav",
+    "nbaku.wav",       "hanm.wav",          "sens.wav",      "zsub.wav",        "znag.wav",
+    "bnke.wav",        "SE_ホムーラン.wav", "tfaua.wav",     "sityu.wav",       "SE_入水.wav",
+    "tosin.wav",       "tomar.wav",         "damet.wav",     "simu.wav",        "erab.wav",
+    "aito.wav",        "1up.wav",           "nnage.wav",     "tbaat.wav",       "jkot.wav",
+    "itam.wav",        "car.wav",           "dametk.wav",    "tzisi.wav",       "tdamage.wav",
+    "gotpa.wav",       "buuk.wav",          "mawa.wav",      "SE_火.wav",       "SE_雷.wav",
+    "SE_boyon.wav",    "SE_Win.wav",        "gong.wav",      "gong2.wav",       "tarid.wav",
+    "SE_Kansei.wav",   "SE_Hyosi.wav",      "SE_落ちる.wav", "SE_ミサイル.wav", "SE_箱破壊.wav",
+    "nato.wav",        "SE_TWin.wav",       "SE_Tmake.wav",  "SE_ターン.wav",   "maszu.wav",
+    "buya.wav",        "SE_太鼓.wav",       "SE_笛.wav",     "SE_雀1.wav",      "SE_雀2.wav",
+    "SE_雀3.wav",      "swich.wav",         "SE_HWin.wav",   "SE_Lose.wav",     "SE_ド.wav",
+    "SE_ソ.wav",       "skor.wav",          "SE_ベル.wav",   "SE_さかな.wav",   "SE_あつい.wav",
+    "SE_風.wav",       "qwap.wav",          "tksWin.wav",    "tksmake.wav",     "SE_セリ大.wav",
+    "rasubosumae.wav", "yoke.wav",          "denwa.wav",
 };
-const char* const kWavMusic[] = {"loop_33.wav", "loop_42.wav", "loop_56.wav", "loop_85.wav",
+const char* const kWavMusic[] = {"loop_33.wav", "loop_42.wav", "loop_56.wav",  "loop_85.wav",
                                  "loop_86.wav", "loop_90.wav", "loop_142.wav", "loop_44.wav"};
 const char* const kMp3Music = "fallinlove_milk.mp3";
 
@@ -152,7 +156,8 @@ TEST(GeneratedAudio, CountdownNotesAreCAndG) {
   auto pitch = [](const char* name) {
     const Wav w = parseWav(kOto / "se" / fs::u8path(name));
     int ups = 0;
-    for (size_t i = 1; i < w.samples.size(); ++i) ups += w.samples[i - 1] < 0.0 && w.samples[i] >= 0.0;
+    for (size_t i = 1; i < w.samples.size(); ++i)
+      ups += w.samples[i - 1] < 0.0 && w.samples[i] >= 0.0;
     return ups / w.seconds();
   };
   EXPECT_NEAR(pitch("SE_ド.wav"), 523.25, 25.0);
@@ -170,7 +175,8 @@ TEST(GeneratedAudio, WavMusicLoopsSeamlesslyForHalfAMinute) {
     // The step from the last sample back to the first is an ordinary step of
     // the music, not a click.
     std::vector<double> steps;
-    for (size_t i = 1; i < w.samples.size(); ++i) steps.push_back(std::fabs(w.samples[i] - w.samples[i - 1]));
+    for (size_t i = 1; i < w.samples.size(); ++i)
+      steps.push_back(std::fabs(w.samples[i] - w.samples[i - 1]));
     std::sort(steps.begin(), steps.end());
     const double typical = steps[steps.size() * 99 / 100];
     EXPECT_LE(std::fabs(w.samples.front() - w.samples.back()), typical);
@@ -184,7 +190,8 @@ TEST(GeneratedAudio, TitleThemeIsARealMp3) {
   ASSERT_GT(rate, 0);
   EXPECT_GE(static_cast<double>(samples) / rate, kMinLoopSeconds);
   // About 128 kbps.
-  const double kbps = static_cast<double>(fs::file_size(p)) * 8.0 / (static_cast<double>(samples) / rate) / 1000.0;
+  const double kbps =
+      static_cast<double>(fs::file_size(p)) * 8.0 / (static_cast<double>(samples) / rate) / 1000.0;
   EXPECT_NEAR(kbps, 128.0, 16.0);
 }
 

@@ -73,7 +73,8 @@ bool writeMp3(const std::string& path, const Buffer& samples, int sampleRate, in
   std::vector<int16_t> pcm = toPcm16(samples);
   const int n = static_cast<int>(pcm.size());
   std::vector<unsigned char> mp3(static_cast<size_t>(n) * 5 / 4 + 7200 + 16384);
-  int used = lame_encode_buffer(gf, pcm.data(), pcm.data(), n, mp3.data(), static_cast<int>(mp3.size()));
+  int used =
+      lame_encode_buffer(gf, pcm.data(), pcm.data(), n, mp3.data(), static_cast<int>(mp3.size()));
   bool ok = used >= 0;
   if (ok) {
     const int tail = lame_encode_flush(gf, mp3.data() + used, static_cast<int>(mp3.size()) - used);
@@ -81,7 +82,8 @@ bool writeMp3(const std::string& path, const Buffer& samples, int sampleRate, in
     if (ok) used += tail;
   }
   lame_close(gf);
-  return ok && writeFile(path, reinterpret_cast<const char*>(mp3.data()), static_cast<size_t>(used));
+  return ok &&
+         writeFile(path, reinterpret_cast<const char*>(mp3.data()), static_cast<size_t>(used));
 }
 
 }  // namespace qmaudio

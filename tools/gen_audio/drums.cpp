@@ -21,7 +21,8 @@ struct DrumLevels {
 };
 
 // Sine whose pitch falls from f0 to f1 with an exponential amplitude decay.
-void addSweep(Buffer& out, double f0, double f1, double pitchRate, double ampRate, double gain, int sr) {
+void addSweep(Buffer& out, double f0, double f1, double pitchRate, double ampRate, double gain,
+              int sr) {
   double phase = 0.0;
   for (size_t i = 0; i < out.size(); ++i) {
     const double t = static_cast<double>(i) / sr;
@@ -33,8 +34,8 @@ void addSweep(Buffer& out, double f0, double f1, double pitchRate, double ampRat
 }
 
 // Noise through a high-pass and an optional low-pass, decaying exponentially.
-void addNoise(Buffer& out, double hpHz, double lpHz, double ampRate, double gain, int sr, uint32_t seed,
-              double start = 0.0) {
+void addNoise(Buffer& out, double hpHz, double lpHz, double ampRate, double gain, int sr,
+              uint32_t seed, double start = 0.0) {
   Rng rng(seed);
   HighPass hp;
   hp.setCutoff(hpHz, sr);
@@ -51,7 +52,9 @@ void addNoise(Buffer& out, double hpHz, double lpHz, double ampRate, double gain
 
 }  // namespace
 
-bool isDrum(char letter) { return letter != '\0' && std::strchr("kscohzrtmTx", letter) != nullptr; }
+bool isDrum(char letter) {
+  return letter != '\0' && std::strchr("kscohzrtmTx", letter) != nullptr;
+}
 
 Buffer renderDrum(char letter, double velocity, int sr, uint32_t seed) {
   auto seconds = [sr](double s) { return Buffer(static_cast<size_t>(s * sr), 0.0f); };
@@ -69,7 +72,8 @@ Buffer renderDrum(char letter, double velocity, int sr, uint32_t seed) {
       break;
     case 'c':
       out = seconds(0.3);
-      for (int i = 0; i < 3; ++i) addNoise(out, 900, 3500, 60, DrumLevels::kClap, sr, seed + i, 0.011 * i);
+      for (int i = 0; i < 3; ++i)
+        addNoise(out, 900, 3500, 60, DrumLevels::kClap, sr, seed + i, 0.011 * i);
       addNoise(out, 900, 3500, 14, DrumLevels::kClap * 0.8, sr, seed + 3, 0.033);
       break;
     case 'h':
@@ -106,7 +110,8 @@ Buffer renderDrum(char letter, double velocity, int sr, uint32_t seed) {
   }
   // Short fade so no hit ends on a step.
   const size_t fade = std::min<size_t>(out.size(), static_cast<size_t>(0.005 * sr));
-  for (size_t i = 0; i < fade; ++i) out[out.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+  for (size_t i = 0; i < fade; ++i)
+    out[out.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
   scale(out, static_cast<float>(velocity));
   return out;
 }

@@ -120,7 +120,8 @@ const Instrument kOrgan = organ();
 
 }  // namespace inst
 
-Buffer renderNote(const Instrument& ins, double midi, double gate, double velocity, int sampleRate) {
+Buffer renderNote(const Instrument& ins, double midi, double gate, double velocity,
+                  int sampleRate) {
   const double sr = sampleRate;
   const size_t n = static_cast<size_t>((gate + ins.adsr.release) * sr) + 1;
   Buffer out(n, 0.0f);
@@ -149,7 +150,9 @@ Buffer renderNote(const Instrument& ins, double midi, double gate, double veloci
       if (ins.detuneCents > 0.0) s = 0.5 * (s + b.next(ins.wave, f * spread, sr, ins.duty));
     }
     if (ins.cutoff > 0.0) {
-      if (i % 16 == 0) lp.setCutoff(ins.cutoff + ins.cutoffEnv * std::exp(-ins.cutoffDecay * t), sr, ins.resonance);
+      if (i % 16 == 0)
+        lp.setCutoff(ins.cutoff + ins.cutoffEnv * std::exp(-ins.cutoffDecay * t), sr,
+                     ins.resonance);
       s = lp.process(static_cast<float>(s));
     }
     out[i] = static_cast<float>(s * ins.adsr.level(t, gate) * velocity * ins.gain);

@@ -12,11 +12,11 @@ struct Instrument {
   Wave wave = Wave::Square;
   double duty = 0.5;
   Adsr adsr;
-  double cutoff = 0.0;       // low-pass base in Hz, 0 = open
-  double cutoffEnv = 0.0;    // extra Hz at note start, falling at cutoffDecay per second
+  double cutoff = 0.0;     // low-pass base in Hz, 0 = open
+  double cutoffEnv = 0.0;  // extra Hz at note start, falling at cutoffDecay per second
   double cutoffDecay = 0.0;
   double resonance = 0.7;
-  double fmRatio = 0.0;      // sine FM (bells, electric piano) when > 0
+  double fmRatio = 0.0;  // sine FM (bells, electric piano) when > 0
   double fmIndex = 0.0;
   double fmDecay = 0.0;      // per second: brightness fades like a struck bar
   double detuneCents = 0.0;  // a second oscillator slightly off pitch, for width

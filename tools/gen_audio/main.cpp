@@ -16,14 +16,10 @@ namespace qmaudio {
 
 const std::vector<TrackDef>& trackTable() {
   static const std::vector<TrackDef> table = {
-      {"fallinlove_milk.mp3", titleTheme, 44100, true},
-      {"loop_33.wav", walkHome, 22050, false},
-      {"loop_42.wav", prowlerTalk, 22050, false},
-      {"loop_56.wav", strangeDish, 22050, false},
-      {"loop_85.wav", parkStroll, 22050, false},
-      {"loop_86.wav", homeAtLast, 22050, false},
-      {"loop_90.wav", rumourMill, 22050, false},
-      {"loop_142.wav", chase, 22050, false},
+      {"fallinlove_milk.mp3", titleTheme, 44100, true}, {"loop_33.wav", walkHome, 22050, false},
+      {"loop_42.wav", prowlerTalk, 22050, false},       {"loop_56.wav", strangeDish, 22050, false},
+      {"loop_85.wav", parkStroll, 22050, false},        {"loop_86.wav", homeAtLast, 22050, false},
+      {"loop_90.wav", rumourMill, 22050, false},        {"loop_142.wav", chase, 22050, false},
       {"loop_44.wav", gameOver, 22050, false},
   };
   return table;
@@ -35,12 +31,15 @@ namespace {
 
 constexpr int kMp3Kbps = 128;
 
-double toDb(float v) { return v > 0.0f ? 20.0 * std::log10(v) : -120.0; }
+double toDb(float v) {
+  return v > 0.0f ? 20.0 * std::log10(v) : -120.0;
+}
 
 void reportLine(std::ostream& out, const std::string& name, const qmaudio::Buffer& b, int rate) {
   char line[256];
   std::snprintf(line, sizeof line, "%-28s %7.2f s  peak %6.1f dBFS  rms %6.1f dBFS\n", name.c_str(),
-                static_cast<double>(b.size()) / rate, toDb(qmaudio::peak(b)), toDb(qmaudio::rms(b)));
+                static_cast<double>(b.size()) / rate, toDb(qmaudio::peak(b)),
+                toDb(qmaudio::rms(b)));
   out << line;
 }
 

@@ -12,7 +12,8 @@ constexpr const char* kChaseChordsA = "Am - | F - | C - | G - | Am - | F - | C -
 constexpr const char* kChaseChordsB = "Dm - | Am - | Dm - | E7 - | F - | G - | E7 - | E7 -";
 
 constexpr const char* kRiff =
-    "A4 A4 C5 A4 D5 A4 E5 A4 | A4 A4 C5 A4 G5 E5 D5 C5 | F5 . F5 E5 G5 . G5 F5 | E5 . . . E5 D5 C5 B4";
+    "A4 A4 C5 A4 D5 A4 E5 A4 | A4 A4 C5 A4 G5 E5 D5 C5 | F5 . F5 E5 G5 . G5 F5 | E5 . . . E5 D5 C5 "
+    "B4";
 constexpr const char* kChaseA =
     "E5 - A5 - C6 - B5 A5 | C6 - - A5 F5 - A5 - | G5 - E5 G5 C6 - D6 E6 | D6 - - - B5 - G5 - | "
     "E5 - A5 - C6 - B5 A5 | C6 - F6 - E6 - C6 - | D6 - C6 - E6 - G6 - | G6 - - F6 E6 - D6 -";
@@ -27,7 +28,8 @@ constexpr const char* kFill = "s.s.ssss mmmm TTTT";  // last bar before the riff
 // --- gameOver: music-box lament in C minor, 62 bpm (8 bars, 31 s) ---
 constexpr const char* kOverChords = "Cm - | Ab - | Fm - | G7 - | Cm - | Ab Fm | Dm7b5 G7 | Cm G7";
 constexpr const char* kOverTune =
-    "G5 - - Eb5 C5 - D5 Eb5 | C6 - - Bb5 Ab5 - G5 - | F5 - Ab5 - C6 - Bb5 Ab5 | G5 - - - B4 - D5 - | "
+    "G5 - - Eb5 C5 - D5 Eb5 | C6 - - Bb5 Ab5 - G5 - | F5 - Ab5 - C6 - Bb5 Ab5 | G5 - - - B4 - D5 - "
+    "| "
     "Eb5 - - D5 C5 - G4 - | Ab4 - C5 Eb5 F5 - Ab5 - | Ab5 - F5 - G5 - D5 - | C5 - - - B4 - - -";
 
 }  // namespace

@@ -40,7 +40,8 @@ Song strangeDish() {
   Song s(144, 3, 24);
   for (int part = 0; part < 3; ++part) {
     const double bar = part * 8;
-    s.notes(part == 2 ? inst::kFlute : inst::kBell, bar, 0.5, kDishTune[part], part == 2 ? 0.9 : 1.0);
+    s.notes(part == 2 ? inst::kFlute : inst::kBell, bar, 0.5, kDishTune[part],
+            part == 2 ? 0.9 : 1.0);
     // Oom-pah-pah: bass on one, organ on two and three.
     s.bass(inst::kBassTri, bar, 3, kDishChords[part], "R . . 5 . .", 1, 2);
     s.stabs(inst::kOrgan, bar, 3, kDishChords[part], ". x x", 1, 4, 0.9);

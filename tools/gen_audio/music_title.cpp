@@ -15,16 +15,20 @@ constexpr const char* kChordsB2 = "Gm7 - C7 - | Am7 - Dm7 - | Bbmaj7 - C7sus4 - 
 
 // Melody in eighths.
 constexpr const char* kTuneA =
-    "C5 F5 A5 C6 B5 G5 A5 E5 | F5 - A5 D6 C6 Bb5 A5 F5 | D6 - C6 Bb5 A5 C6 F5 A5 | G5 - Bb5 A5 G5 - E5 -";
+    "C5 F5 A5 C6 B5 G5 A5 E5 | F5 - A5 D6 C6 Bb5 A5 F5 | D6 - C6 Bb5 A5 C6 F5 A5 | G5 - Bb5 A5 G5 "
+    "- E5 -";
 constexpr const char* kTuneA2 =
-    "C5 F5 A5 C6 B5 G5 A5 C#6 | D6 - A5 F5 Eb6 - D6 C6 | D6 - F6 D6 E6 C6 C6 A5 | Bb5 A5 G5 E5 F5 - - -";
+    "C5 F5 A5 C6 B5 G5 A5 C#6 | D6 - A5 F5 Eb6 - D6 C6 | D6 - F6 D6 E6 C6 C6 A5 | Bb5 A5 G5 E5 F5 "
+    "- - -";
 constexpr const char* kTuneB =
     "D6 - - C6 Bb5 - G5 - | A5 - C6 E6 D6 - A5 - | Bb5 - D6 F6 E6 D6 C6 Bb5 | A5 - - C6 F#5 - A5 -";
 constexpr const char* kTuneB2 =
-    "G5 - Bb5 D6 C6 - Bb5 G5 | A5 - C6 E6 F6 - D6 A5 | Bb5 - D6 F6 F6 - - G6 | E6 - D6 C6 Bb5 - G5 -";
+    "G5 - Bb5 D6 C6 - Bb5 G5 | A5 - C6 E6 F6 - D6 A5 | Bb5 - D6 F6 F6 - - G6 | E6 - D6 C6 Bb5 - G5 "
+    "-";
 
 // A counter-line for the flute under B, mostly long notes.
-constexpr const char* kCounterB = "F4 - - - E4 - - - | E4 - - - F4 - - - | D4 - - - E4 - - - | C4 - - - C4 - - -";
+constexpr const char* kCounterB =
+    "F4 - - - E4 - - - | E4 - - - F4 - - - | D4 - - - E4 - - - | C4 - - - C4 - - -";
 
 constexpr const char* kKickClap = "k...c..k..k.c...";
 constexpr const char* kShaker = "z.zzz.zz";

@@ -58,7 +58,8 @@ void renderSegment(const Layer& l, double f0, double f1, double dur, size_t offs
       const double r = left / l.release;
       amp *= r * r;
     }
-    if (l.tremDepth > 0.0) amp *= 1.0 - l.tremDepth * (0.5 - 0.5 * std::cos(2.0 * kPi * l.tremHz * t));
+    if (l.tremDepth > 0.0)
+      amp *= 1.0 - l.tremDepth * (0.5 - 0.5 * std::cos(2.0 * kPi * l.tremHz * t));
     out[offset + i] += static_cast<float>(l.gain * amp * s);
   }
 }
@@ -118,7 +119,9 @@ Layer tone(Wave wave, double f0, double f1, double dur) {
   return l;
 }
 
-Layer noise(double rate0, double rate1, double dur) { return tone(Wave::Noise, rate0, rate1, dur); }
+Layer noise(double rate0, double rate1, double dur) {
+  return tone(Wave::Noise, rate0, rate1, dur);
+}
 
 Buffer renderEffect(const Effect& effect, int sampleRate) {
   double total = 0.0;
@@ -128,12 +131,14 @@ Buffer renderEffect(const Effect& effect, int sampleRate) {
     for (int r = 0; r < l.repeats; ++r) {
       const double base = l.start + r * l.every;
       if (l.tune.empty()) {
-        renderSegment(l, l.f0, l.f1, l.dur, static_cast<size_t>(base * sampleRate), out, sampleRate);
+        renderSegment(l, l.f0, l.f1, l.dur, static_cast<size_t>(base * sampleRate), out,
+                      sampleRate);
         continue;
       }
       for (const TuneNote& n : parseTune(l)) {
         const double hz = midiToHz(n.midi);
-        renderSegment(l, hz, hz, n.len, static_cast<size_t>((base + n.at) * sampleRate), out, sampleRate);
+        renderSegment(l, hz, hz, n.len, static_cast<size_t>((base + n.at) * sampleRate), out,
+                      sampleRate);
       }
     }
   }
@@ -141,12 +146,14 @@ Buffer renderEffect(const Effect& effect, int sampleRate) {
   dc.setCutoff(Levels::kDcCutHz, sampleRate);
   for (float& s : out) s = dc.process(s);
   const size_t fade = std::min(out.size(), static_cast<size_t>(Levels::kEndFadeSec * sampleRate));
-  for (size_t i = 0; i < fade; ++i) out[out.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+  for (size_t i = 0; i < fade; ++i)
+    out[out.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
   normalizePeak(out, Levels::kPeakDb);
   // Spiky hits sound quieter than tones of the same peak: saturate them a
   // little (tanh keeps the waveform smooth) until they are in range.
   const double floor = std::pow(10.0, Levels::kMinLoudDb / 20.0);
-  for (double drive = 1.5; loudness(out, sampleRate) < floor && drive <= Levels::kMaxDrive; drive += 0.5) {
+  for (double drive = 1.5; loudness(out, sampleRate) < floor && drive <= Levels::kMaxDrive;
+       drive += 0.5) {
     Buffer pushed = out;
     normalizePeak(pushed, 0.0);
     softClip(pushed, static_cast<float>(drive));

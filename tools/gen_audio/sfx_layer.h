@@ -30,21 +30,66 @@ struct Layer {
   double every = 0.0;  // seconds between repeats
   uint32_t seed = 1;
 
-  Layer& at(double t) { start = t; return *this; }
-  Layer& env(double a, double r) { attack = a; release = r; return *this; }
-  Layer& decay(double rate) { decayRate = rate; return *this; }
-  Layer& vol(double g) { gain = g; return *this; }
-  Layer& pulse(double d) { duty = d; return *this; }
-  Layer& lp(double from, double to = -1.0, double q = 0.7) {
-    lp0 = from; lp1 = to < 0.0 ? from : to; reso = q; return *this;
+  Layer& at(double t) {
+    start = t;
+    return *this;
   }
-  Layer& hp(double hz) { hpHz = hz; return *this; }
-  Layer& vib(double hz, double depth) { vibHz = hz; vibDepth = depth; return *this; }
-  Layer& trem(double hz, double depth) { tremHz = hz; tremDepth = depth; return *this; }
-  Layer& fm(double ratio, double index) { fmRatio = ratio; fmIndex = index; return *this; }
-  Layer& notes(const std::string& tokens, double seconds) { tune = tokens; step = seconds; return *this; }
-  Layer& rep(int n, double gap) { repeats = n; every = gap; return *this; }
-  Layer& rng(uint32_t s) { seed = s; return *this; }
+  Layer& env(double a, double r) {
+    attack = a;
+    release = r;
+    return *this;
+  }
+  Layer& decay(double rate) {
+    decayRate = rate;
+    return *this;
+  }
+  Layer& vol(double g) {
+    gain = g;
+    return *this;
+  }
+  Layer& pulse(double d) {
+    duty = d;
+    return *this;
+  }
+  Layer& lp(double from, double to = -1.0, double q = 0.7) {
+    lp0 = from;
+    lp1 = to < 0.0 ? from : to;
+    reso = q;
+    return *this;
+  }
+  Layer& hp(double hz) {
+    hpHz = hz;
+    return *this;
+  }
+  Layer& vib(double hz, double depth) {
+    vibHz = hz;
+    vibDepth = depth;
+    return *this;
+  }
+  Layer& trem(double hz, double depth) {
+    tremHz = hz;
+    tremDepth = depth;
+    return *this;
+  }
+  Layer& fm(double ratio, double index) {
+    fmRatio = ratio;
+    fmIndex = index;
+    return *this;
+  }
+  Layer& notes(const std::string& tokens, double seconds) {
+    tune = tokens;
+    step = seconds;
+    return *this;
+  }
+  Layer& rep(int n, double gap) {
+    repeats = n;
+    every = gap;
+    return *this;
+  }
+  Layer& rng(uint32_t s) {
+    seed = s;
+    return *this;
+  }
 };
 
 // A layer playing a glide from f0 to f1 over dur seconds.

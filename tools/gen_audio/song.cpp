@@ -13,9 +13,9 @@ namespace qmaudio {
 namespace {
 
 struct Mix {
-  static constexpr double kGate = 0.92;        // notes end a little early so repeats articulate
-  static constexpr int kEchoPasses = 3;        // laps of the circular echo; plenty to settle
-  static constexpr double kClipDrive = 1.4;    // bus saturation on the summed mix
+  static constexpr double kGate = 0.92;      // notes end a little early so repeats articulate
+  static constexpr int kEchoPasses = 3;      // laps of the circular echo; plenty to settle
+  static constexpr double kClipDrive = 1.4;  // bus saturation on the summed mix
   static constexpr double kPeakDb = -1.5;
   static constexpr double kAccent = 1.0;
   static constexpr double kNormalHit = 0.75;
@@ -55,10 +55,12 @@ std::vector<int> chordIntervals(const std::string& quality) {
     std::vector<int> steps;
   };
   static const std::vector<Q> kQualities = {
-      {"", {0, 4, 7}},          {"m", {0, 3, 7}},         {"7", {0, 4, 7, 10}},   {"maj7", {0, 4, 7, 11}},
-      {"m7", {0, 3, 7, 10}},    {"dim", {0, 3, 6}},       {"dim7", {0, 3, 6, 9}}, {"sus4", {0, 5, 7}},
-      {"sus2", {0, 2, 7}},      {"aug", {0, 4, 8}},       {"6", {0, 4, 7, 9}},    {"m6", {0, 3, 7, 9}},
-      {"add9", {0, 4, 7, 14}},  {"m7b5", {0, 3, 6, 10}},  {"9", {0, 4, 7, 10, 14}}, {"7sus4", {0, 5, 7, 10}},
+      {"", {0, 4, 7}},          {"m", {0, 3, 7}},        {"7", {0, 4, 7, 10}},
+      {"maj7", {0, 4, 7, 11}},  {"m7", {0, 3, 7, 10}},   {"dim", {0, 3, 6}},
+      {"dim7", {0, 3, 6, 9}},   {"sus4", {0, 5, 7}},     {"sus2", {0, 2, 7}},
+      {"aug", {0, 4, 8}},       {"6", {0, 4, 7, 9}},     {"m6", {0, 3, 7, 9}},
+      {"add9", {0, 4, 7, 14}},  {"m7b5", {0, 3, 6, 10}}, {"9", {0, 4, 7, 10, 14}},
+      {"7sus4", {0, 5, 7, 10}},
   };
   for (const Q& q : kQualities)
     if (quality == q.name) return q.steps;
@@ -67,12 +69,15 @@ std::vector<int> chordIntervals(const std::string& quality) {
 
 }  // namespace
 
-Song::Song(double bpm, int beatsPerBar, int bars) : bpm_(bpm), beatsPerBar_(beatsPerBar), bars_(bars) {}
+Song::Song(double bpm, int beatsPerBar, int bars)
+    : bpm_(bpm), beatsPerBar_(beatsPerBar), bars_(bars) {}
 
-double Song::seconds() const { return bars_ * beatsPerBar_ * 60.0 / bpm_; }
+double Song::seconds() const {
+  return bars_ * beatsPerBar_ * 60.0 / bpm_;
+}
 
-void Song::notes(const Instrument& ins, double bar, double stepBeats, std::string_view line, double gain,
-                 int transpose) {
+void Song::notes(const Instrument& ins, double bar, double stepBeats, std::string_view line,
+                 double gain, int transpose) {
   double beat = bar * beatsPerBar_;
   for (const std::string& tok : tokens(line)) {
     if (tok == "-") {
@@ -86,8 +91,8 @@ void Song::notes(const Instrument& ins, double bar, double stepBeats, std::strin
   }
 }
 
-std::vector<Song::ChordSpan> Song::parseChords(double bar, double stepBeats, std::string_view symbols,
-                                               int octave) const {
+std::vector<Song::ChordSpan> Song::parseChords(double bar, double stepBeats,
+                                               std::string_view symbols, int octave) const {
   std::vector<ChordSpan> spans;
   double beat = bar * beatsPerBar_;
   const int low = (octave + 1) * 12 - 5;  // voicings sit from G below C(octave) upward
@@ -95,7 +100,8 @@ std::vector<Song::ChordSpan> Song::parseChords(double bar, double stepBeats, std
     if (tok == "-") {
       if (!spans.empty()) spans.back().beats += stepBeats;
     } else if (tok != ".") {
-      const int pc = parseNote(tok.substr(0, tok.size() > 1 && (tok[1] == '#' || tok[1] == 'b') ? 2 : 1) + "4");
+      const int pc = parseNote(
+          tok.substr(0, tok.size() > 1 && (tok[1] == '#' || tok[1] == 'b') ? 2 : 1) + "4");
       if (pc < 0) fail("bad chord '" + tok + "'");
       const size_t rootLen = tok.size() > 1 && (tok[1] == '#' || tok[1] == 'b') ? 2 : 1;
       ChordSpan span{beat, stepBeats, {}, (octave + 1) * 12 + (pc % 12)};
@@ -119,8 +125,8 @@ const Song::ChordSpan* Song::chordAt(const std::vector<ChordSpan>& spans, double
   return nullptr;
 }
 
-void Song::chords(const Instrument& ins, double bar, double stepBeats, std::string_view symbols, int octave,
-                  double gain) {
+void Song::chords(const Instrument& ins, double bar, double stepBeats, std::string_view symbols,
+                  int octave, double gain) {
   for (const ChordSpan& s : parseChords(bar, stepBeats, symbols, octave))
     for (int t : s.tones) notes_.push_back({ins, s.beat, s.beats, static_cast<double>(t), gain});
 }
@@ -135,7 +141,8 @@ void Song::stabs(const Instrument& ins, double bar, double stepBeats, std::strin
   for (double beat = spans.front().beat; beat < end - 1e-9; beat += rhythmBeats, ++i) {
     if (r[i % r.size()] != 'x') continue;
     double len = rhythmBeats;
-    for (size_t j = i + 1; r[j % r.size()] == '-' && beat + len < end - 1e-9; ++j) len += rhythmBeats;
+    for (size_t j = i + 1; r[j % r.size()] == '-' && beat + len < end - 1e-9; ++j)
+      len += rhythmBeats;
     if (const ChordSpan* s = chordAt(spans, beat))
       for (int t : s->tones) notes_.push_back({ins, beat, len, static_cast<double>(t), gain});
   }
@@ -158,12 +165,23 @@ void Song::bass(const Instrument& ins, double bar, double stepBeats, std::string
     std::sort(steps.begin(), steps.end());
     int offset = 0;
     switch (c) {
-      case 'R': offset = 0; break;
-      case '3': offset = steps.size() > 1 ? steps[1] : 4; break;
-      case '5': offset = 7; break;
-      case '7': offset = steps.size() > 3 ? steps[3] : 10; break;
-      case '8': offset = 12; break;
-      default: fail(std::string("bad bass step '") + c + "'");
+      case 'R':
+        offset = 0;
+        break;
+      case '3':
+        offset = steps.size() > 1 ? steps[1] : 4;
+        break;
+      case '5':
+        offset = 7;
+        break;
+      case '7':
+        offset = steps.size() > 3 ? steps[3] : 10;
+        break;
+      case '8':
+        offset = 12;
+        break;
+      default:
+        fail(std::string("bad bass step '") + c + "'");
     }
     notes_.push_back({ins, beat, patternBeats, static_cast<double>(s->root + offset), gain});
   }
@@ -193,8 +211,10 @@ void Song::drums(double bar, double stepBeats, std::string_view line, int times,
   for (int rep = 0; rep < times; ++rep) {
     for (char c : l) {
       const char lower = (c == 'K' || c == 'S' || c == 'H') ? static_cast<char>(c - 'A' + 'a') : c;
-      if (isDrum(lower)) drums_.push_back({lower, beat, gain * (lower != c ? Mix::kAccent : Mix::kNormalHit)});
-      else if (c != '.') fail(std::string("bad drum letter '") + c + "'");
+      if (isDrum(lower))
+        drums_.push_back({lower, beat, gain * (lower != c ? Mix::kAccent : Mix::kNormalHit)});
+      else if (c != '.')
+        fail(std::string("bad drum letter '") + c + "'");
       beat += stepBeats;
     }
   }
@@ -216,7 +236,8 @@ Buffer Song::render(int sampleRate) const {
     return static_cast<size_t>(std::llround(b * secPerBeat * sampleRate)) % loop;
   };
   for (const NoteEvent& e : notes_) {
-    const Buffer note = renderNote(e.ins, e.midi, e.beats * secPerBeat * Mix::kGate, e.velocity, sampleRate);
+    const Buffer note =
+        renderNote(e.ins, e.midi, e.beats * secPerBeat * Mix::kGate, e.velocity, sampleRate);
     const size_t at = startOf(e.beat);
     for (size_t i = 0; i < note.size(); ++i) {
       dry[(at + i) % loop] += note[i];
@@ -232,12 +253,14 @@ Buffer Song::render(int sampleRate) const {
   if (echoLevel_ > 0.0) {
     // The echo line runs around the loop a few times so its state at the
     // start equals its state at the end: the repeats wrap with the music.
-    const size_t delay = static_cast<size_t>(std::llround(echoBeats_ * secPerBeat * sampleRate)) % loop;
+    const size_t delay =
+        static_cast<size_t>(std::llround(echoBeats_ * secPerBeat * sampleRate)) % loop;
     Buffer line(loop, 0.0f);
     for (int pass = 0; pass < Mix::kEchoPasses; ++pass)
       for (size_t n = 0; n < loop; ++n)
         line[n] = send[n] + static_cast<float>(echoFeedback_) * line[(n + loop - delay) % loop];
-    for (size_t n = 0; n < loop; ++n) dry[n] += static_cast<float>(echoLevel_) * line[(n + loop - delay) % loop];
+    for (size_t n = 0; n < loop; ++n)
+      dry[n] += static_cast<float>(echoLevel_) * line[(n + loop - delay) % loop];
   }
   double mean = 0.0;
   for (float s : dry) mean += s;

@@ -24,15 +24,15 @@
 namespace qmaudio {
 
 class Song {
-public:
+ public:
   Song(double bpm, int beatsPerBar, int bars);
 
   // Places a melody or bass line; bar may be fractional (a pickup).
-  void notes(const Instrument& ins, double bar, double stepBeats, std::string_view line, double gain = 1.0,
-             int transpose = 0);
+  void notes(const Instrument& ins, double bar, double stepBeats, std::string_view line,
+             double gain = 1.0, int transpose = 0);
   // Holds each chord for as long as its symbol lasts (pads, organ).
-  void chords(const Instrument& ins, double bar, double stepBeats, std::string_view symbols, int octave,
-              double gain = 1.0);
+  void chords(const Instrument& ins, double bar, double stepBeats, std::string_view symbols,
+              int octave, double gain = 1.0);
   // Strikes each chord on the x steps of rhythm (one rhythm step each rhythmBeats, repeated).
   void stabs(const Instrument& ins, double bar, double stepBeats, std::string_view symbols,
              std::string_view rhythm, double rhythmBeats, int octave, double gain = 1.0);
@@ -52,7 +52,7 @@ public:
   // One seamless loop, peak near -1.5 dBFS.
   Buffer render(int sampleRate) const;
 
-private:
+ private:
   struct NoteEvent {
     Instrument ins;
     double beat, beats, midi, velocity;
@@ -66,7 +66,8 @@ private:
     std::vector<int> tones;  // voiced midi notes, lowest first
     int root;                // midi root in the chosen octave
   };
-  std::vector<ChordSpan> parseChords(double bar, double stepBeats, std::string_view symbols, int octave) const;
+  std::vector<ChordSpan> parseChords(double bar, double stepBeats, std::string_view symbols,
+                                     int octave) const;
   const ChordSpan* chordAt(const std::vector<ChordSpan>& spans, double beat) const;
 
   double bpm_;

@@ -125,7 +125,9 @@ int parseNote(std::string_view token) {
   return (token[i] - '0' + 1) * 12 + semi;
 }
 
-double midiToHz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
+double midiToHz(double midi) {
+  return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0);
+}
 
 float peak(const Buffer& b) {
   float p = 0.0f;

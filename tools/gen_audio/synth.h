@@ -15,12 +15,12 @@ constexpr double kPi = 3.14159265358979323846;
 
 // xorshift32: our own noise source, so the output never depends on the library.
 class Rng {
-public:
+ public:
   explicit Rng(uint32_t seed) : state_(seed ? seed : 0x9E3779B9u) {}
   uint32_t nextU32();
   float nextFloat();  // uniform in [-1, 1)
 
-private:
+ private:
   uint32_t state_;
 };
 
@@ -29,13 +29,13 @@ enum class Wave { Sine, Triangle, Square, Saw, Noise };
 // One oscillator; phase in cycles. Square and saw use PolyBLEP so high notes
 // do not alias into whistles at 22050 Hz.
 class Osc {
-public:
+ public:
   explicit Osc(uint32_t seed = 1) : rng_(seed) {}
   // freq in Hz; duty only for Square. Noise is sample-and-hold at freq.
   float next(Wave wave, double freq, double sampleRate, double duty = 0.5);
   double phase() const { return phase_; }
 
-private:
+ private:
   double phase_ = 0.0;
   float held_ = 0.0f;
   Rng rng_;
@@ -44,22 +44,22 @@ private:
 // Topology-preserving state-variable filter (low-pass output); stable under
 // fast cutoff sweeps.
 class LowPass {
-public:
+ public:
   void setCutoff(double hz, double sampleRate, double resonance = 0.7);
   float process(float in);
 
-private:
+ private:
   double g_ = 1.0, k_ = 1.4, a1_ = 0.0, a2_ = 0.0, a3_ = 0.0;
   double ic1_ = 0.0, ic2_ = 0.0;
 };
 
 // One-pole high-pass, for hats and for removing DC.
 class HighPass {
-public:
+ public:
   void setCutoff(double hz, double sampleRate);
   float process(float in);
 
-private:
+ private:
   double a_ = 0.0, prevIn_ = 0.0, prevOut_ = 0.0;
 };
 
