@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 
 namespace qmaudio {
@@ -65,7 +66,9 @@ bool writeMp3(const std::string& path, const Buffer& samples, int sampleRate, in
   lame_set_brate(gf, kbps);
   lame_set_quality(gf, 5);
   lame_set_write_id3tag_automatic(gf, 0);
-  lame_set_bWriteVbrTag(gf, 0);
+  // The Info tag carries the encoder delay and padding, which lets players
+  // that honour it loop the title theme without a gap.
+  lame_set_bWriteVbrTag(gf, 1);
   if (lame_init_params(gf) < 0) {
     lame_close(gf);
     return false;
@@ -80,6 +83,12 @@ bool writeMp3(const std::string& path, const Buffer& samples, int sampleRate, in
     const int tail = lame_encode_flush(gf, mp3.data() + used, static_cast<int>(mp3.size()) - used);
     ok = tail >= 0;
     if (ok) used += tail;
+  }
+  if (ok) {
+    // The encoder left room for the tag in the first frame; fill it in now.
+    unsigned char tag[2880];
+    const size_t tagSize = lame_get_lametag_frame(gf, tag, sizeof tag);
+    if (tagSize > 0 && tagSize <= static_cast<size_t>(used)) std::memcpy(mp3.data(), tag, tagSize);
   }
   lame_close(gf);
   return ok &&
