@@ -13,7 +13,9 @@ namespace {
 constexpr int kScreenRows = 12;
 constexpr int kCell = 32;
 
-bool IsStatic(const C_obj* o) { return o == &g_mapObject || o == &g_haikeiObject; }
+bool IsStatic(const C_obj* o) {
+  return o == &g_mapObject || o == &g_haikeiObject;
+}
 
 // The list owns everything but the two static scene objects.
 void Destroy(C_obj* o) {
@@ -22,8 +24,12 @@ void Destroy(C_obj* o) {
 
 }  // namespace
 
-void AddFront(C_obj* obj) { g_objList.push_front(obj); }
-void AddBack(C_obj* obj) { g_objList.push_back(obj); }
+void AddFront(C_obj* obj) {
+  g_objList.push_front(obj);
+}
+void AddBack(C_obj* obj) {
+  g_objList.push_back(obj);
+}
 
 void LoadScene() {
   const SceneDef& scene = CurrentScene();

@@ -88,9 +88,10 @@ TEST_F(CollisionTest, GroundToleranceGrowsWithSpeedAndHorizontalSpeed) {
     double gap, speed, vx;
     int want;
   } cases[] = {
-      {0, 1, 0, 1},  {1, 1, 0, 1},   {2, 1, 0, 0},   {2, 2, 0, 1},
-      {3, 2, 0, 1},  {3.5, 2, 0, 0}, {2, 1, 1.5, 1}, {2, 1, -0.5, 1},  // |floor(-0.5)| = 1
-      {-5, 1, 0, 1},                                                   // below the top still counts
+      {0, 1, 0, 1},      {1, 1, 0, 1},   {2, 1, 0, 0},     {2, 2, 0, 1},
+      {3, 2, 0, 1},      {3.5, 2, 0, 0}, {2.5, 1, 1.9, 1}, {2.75, 1, 1.9, 0},  // |floor(1.9)| = 1
+      {2.5, 1, -0.5, 1},                                                       // |floor(-0.5)| = 1
+      {-5, 1, 0, 1},  // below the top still counts
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "gap " << c.gap << " speed " << c.speed << " vx " << c.vx);
