@@ -28,8 +28,17 @@ struct CellClassTable {
 };
 
 inline constexpr CellClassTable kCellClasses = {
-    {0, 539}, {720, 779}, {900, 905},         {960, 965},         {1020, 1025}, {1080, 1085},
-    -999,     0.78539815, 0.4636476011428293, 1.1071486988571708, -1,
+    {0, 539},            // solid
+    {720, 779},          // oneWay
+    {900, 905},          // slopeRight
+    {960, 965},          // slopeLeft
+    {1020, 1025},        // halfLow
+    {1080, 1085},        // halfHigh
+    -999,                // steep
+    0.78539815,          // angle45
+    0.4636476011428293,  // angleHalf
+    1.1071486988571708,  // angleSteep
+    -1,                  // empty
 };
 
 constexpr int kCellSize = 32;
