@@ -28,12 +28,17 @@ const Binding kDefaults[kActionCount] = {
 constexpr int kStoredPadBits = 32;
 const char* const kConfigFile = "configsave.dat";
 
-bool IsPadCounter(int p) { return p >= 0 && p < kPadBits; }
-bool IsKey(int k) { return k >= 0 && k < kKeyCount; }
+bool IsPadCounter(int p) {
+  return p >= 0 && p < kPadBits;
+}
+bool IsKey(int k) {
+  return k >= 0 && k < kKeyCount;
+}
 
 std::int32_t ReadLe32(const std::string& s, size_t at) {
   std::uint32_t v = 0;
-  for (int b = 3; b >= 0; --b) v = (v << 8) | static_cast<unsigned char>(s[at + static_cast<size_t>(b)]);
+  for (int b = 3; b >= 0; --b)
+    v = (v << 8) | static_cast<unsigned char>(s[at + static_cast<size_t>(b)]);
   return static_cast<std::int32_t>(v);
 }
 void WriteLe32(std::string* s, std::int32_t value) {

@@ -1,10 +1,11 @@
+#include "app/main_loop.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "app/game.h"
 #include "app/input.h"
-#include "app/main_loop.h"
 #include "tests/test_support.h"
 #include "world/map.h"
 

@@ -14,8 +14,7 @@ struct Word {
 
 // One row per level word; each row builds its objects in order, each at the front.
 const std::vector<Word>& Words() {
-  static const std::vector<Word> kWords = {
-  };
+  static const std::vector<Word> kWords = {};
   return kWords;
 }
 

@@ -19,7 +19,9 @@ constexpr int kMusicVolume = 100;
 // Written into cells the file does not reach: no collision class and no tile.
 constexpr int kMissingCell = -1;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
 
 // Reads cells one after another; separators are consumed and not part of a cell.
 class CellReader {

@@ -25,15 +25,21 @@ int Wrap(int i, int n) {
 
 // First and one-past-last cell index that the tile pass visits along one axis:
 // one spare cell before the screen and at least one after.
-int FirstCell(double scroll) { return -1 - static_cast<int>(std::trunc(-scroll / kCell)); }
+int FirstCell(double scroll) {
+  return -1 - static_cast<int>(std::trunc(-scroll / kCell));
+}
 int EndCell(double scroll, int screen) {
   return 1 - static_cast<int>(std::trunc(-(scroll + screen) / kCell));
 }
 
 }  // namespace
 
-int WrapRow(int row) { return Wrap(row, CurrentScene().rows); }
-int WrapColumn(int column) { return Wrap(column, CurrentScene().columns); }
+int WrapRow(int row) {
+  return Wrap(row, CurrentScene().rows);
+}
+int WrapColumn(int column) {
+  return Wrap(column, CurrentScene().columns);
+}
 
 C_map::C_map() {
   name = "map";

@@ -31,7 +31,8 @@ C_chara::C_chara() {
 void C_chara::draw() {
   plat::SetBlendMode(plat::Blend::Alpha, alpha);
   plat::DrawRotaPicture(static_cast<float>(x - g_scrollX), static_cast<float>(y - g_scrollY),
-                        static_cast<float>(scale), static_cast<float>(angle * kDegToRad), pic, true);
+                        static_cast<float>(scale), static_cast<float>(angle * kDegToRad), pic,
+                        true);
   plat::SetBlendMode(plat::Blend::None, 0);
 }
 

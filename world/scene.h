@@ -10,8 +10,8 @@ struct SceneDef {
   plat::Colour fillColour = 0;
   std::int32_t bgPicture = 0;  // cell of the background sheet, -1 none
   std::int32_t music = 0;      // index into the music table, -1 none
-  std::int32_t columns = 0;     // at most kMapColumns
-  std::int32_t rows = 0;        // at most kMapRows
+  std::int32_t columns = 0;    // at most kMapColumns
+  std::int32_t rows = 0;       // at most kMapRows
 };
 
 constexpr int kSceneTableSize = 30;

@@ -9,8 +9,18 @@
 namespace fake {
 
 enum class Op {
-  DrawPicture, DrawRota, Blend, Filter, FillBox, DrawString, Log,
-  SoundVolume, SoundPlay, SoundStop, Clear, Present
+  DrawPicture,
+  DrawRota,
+  Blend,
+  Filter,
+  FillBox,
+  DrawString,
+  Log,
+  SoundVolume,
+  SoundPlay,
+  SoundStop,
+  Clear,
+  Present
 };
 
 struct Call {
