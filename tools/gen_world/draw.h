@@ -4,6 +4,8 @@
 
 #include <cairo.h>
 
+#include <cmath>
+
 #include <cstdint>
 #include <string>
 #include <vector>
