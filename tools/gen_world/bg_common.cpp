@@ -38,22 +38,25 @@ void Ridge(cairo_t* cr, double base, double amp, int seed, Rgb fill, double ink)
   Rng rng(static_cast<uint32_t>(seed));
   double ph[3], k[3] = {1, 3, 7};
   for (double& p : ph) p = rng.Range(0, 2 * M_PI);
+  auto crest = [&]() {
+    for (double x = 0; x <= kBgW; x += 2) {
+      double y = base;
+      for (int i = 0; i < 3; ++i) y -= amp / (i + 1) * (0.5 + 0.5 * std::sin(2 * M_PI * k[i] * x / kBgW + ph[i]));
+      cairo_line_to(cr, x, y);
+    }
+  };
   cairo_move_to(cr, 0, kBgH);
-  for (double x = 0; x <= kBgW; x += 2) {
-    double y = base;
-    for (int i = 0; i < 3; ++i) y -= amp / (i + 1) * (0.5 + 0.5 * std::sin(2 * M_PI * k[i] * x / kBgW + ph[i]));
-    cairo_line_to(cr, x, y);
-  }
+  crest();
   cairo_line_to(cr, kBgW, kBgH);
   cairo_close_path(cr);
   SetColour(cr, fill);
-  cairo_fill_preserve(cr);
-  if (ink > 0) {
+  cairo_fill(cr);
+  if (ink > 0) {  // only the crest is inked, so copies side by side join
+    cairo_new_path(cr);
+    crest();
     SetColour(cr, Shade(fill, 0.7));
     cairo_set_line_width(cr, ink);
     cairo_stroke(cr);
-  } else {
-    cairo_new_path(cr);
   }
 }
 

@@ -46,6 +46,14 @@ void Spikes(const Sheet& s, int cell, Rgb colour, double x0, double x1) {
   cairo_destroy(cr);
 }
 
+void EndRim(const Sheet& s, int cell, bool left) {
+  cairo_t* cr = s.Cell(cell);
+  double x = left ? 0 : 27;
+  RoundRect(cr, x, 0.8, 5, 14, 1.5);
+  FillInk(cr, C(150, 156, 172), 1.3);
+  cairo_destroy(cr);
+}
+
 void HeatWaves(const Sheet& s, int cell) {
   cairo_t* cr = s.Cell(cell);
   cairo_set_source_rgba(cr, 1, 0.5, 0.2, 0.55);
@@ -71,16 +79,14 @@ void DrawTileSheet(const Sheet& s) {
 
   // Damage cells: a hot grill (480..482), brambles over dirt (483..485) and a
   // spiked block (486).
-  PutTerrain(s, 480, Mat::kHotPlate, ShapeOf(kTopLeft), 0);
-  PutTerrain(s, 481, Mat::kHotPlate, ShapeOf(kTop), 0);
-  PutTerrain(s, 482, Mat::kHotPlate, ShapeOf(kTopRight), 0);
-  for (int c = 480; c <= 482; ++c) HeatWaves(s, c);
-  PutTerrain(s, 483, Mat::kThorn, ShapeOf(kTopLeft), 0);
-  PutTerrain(s, 484, Mat::kThorn, ShapeOf(kTop), 0);
-  PutTerrain(s, 485, Mat::kThorn, ShapeOf(kTopRight), 0);
-  Spikes(s, 483, C(200, 170, 220), 4, 32);
-  Spikes(s, 484, C(200, 170, 220), 0, 32);
-  Spikes(s, 485, C(200, 170, 220), 0, 28);
+  // They sit inline in a flat floor, so all share the plain top shape; the
+  // end pieces add a rim.
+  for (int c = 480; c <= 485; ++c) {
+    PutTerrain(s, c, c <= 482 ? Mat::kHotPlate : Mat::kThorn, ShapeOf(kTop), 0);
+    if (c <= 482) HeatWaves(s, c);
+    else Spikes(s, c, C(200, 170, 220), 0, 32);
+  }
+  for (int c : {480, 482, 483, 485}) EndRim(s, c, c == 480 || c == 483);
   PutTerrain(s, 486, Mat::kPaved, ShapeOf(kSingle), 0);
   Spikes(s, 486, C(220, 224, 236), 4, 28);
 

@@ -1,5 +1,0 @@
-#include "sheets.h"
-namespace qmgen {
-void WriteTileDemo(const Sheet&, const Sheet&, const std::string&) {}
-}
-namespace qmgen { void DrawStoryScenes(const Sheet&) {} }
