@@ -1,11 +1,10 @@
-// Reading PNG files for the checks of the generated data.
+// PNG reading for the checks of the generated data folder.
 #pragma once
-
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// Decodes a PNG into 8-bit RGBA pixels, one uint32_t per pixel packed as
-// R | G << 8 | B << 16 | A << 24, row by row. Returns false if the file is
-// missing or not a readable PNG.
+// Reads a PNG file as 8-bit RGBA. Each pixel is one uint32_t holding the bytes
+// R, G, B, A in memory order (so on little-endian machines A is the top byte:
+// alpha = pixel >> 24). Returns false when the file is missing or not a PNG.
 bool ReadPng(const std::string& path, int* w, int* h, std::vector<uint32_t>* rgba);
