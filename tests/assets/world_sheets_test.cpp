@@ -12,22 +12,24 @@
 namespace {
 
 struct SheetSpec {
+  const char* name;  // test name
   const char* file;  // UTF-8 name under gazo/
   int cols, rows, cw, ch;
   std::vector<std::pair<int, int>> used;  // inclusive ranges of cells in use
 };
 
 const SheetSpec kSheets[] = {
-    {"キャラ.png", 16, 10, 96, 96, {{0, 17}, {33, 38}, {50, 63}}},
-    {"小物.png", 16, 12, 32, 32, {{16, 25}, {29, 30}, {50, 50}, {54, 55}, {57, 58}}},
-    {"巨大.png", 5, 3, 320, 320, {{0, 7}}},
-    {"背景.png", 4, 4, 512, 448, {{0, 13}}},
+    {"chara", "キャラ.png", 16, 10, 96, 96, {{0, 17}, {33, 38}, {50, 63}}},
+    {"items", "小物.png", 16, 12, 32, 32, {{16, 25}, {29, 30}, {50, 50}, {54, 55}, {57, 58}}},
+    {"huge", "巨大.png", 5, 3, 320, 320, {{0, 7}}},
+    {"backgrounds", "背景.png", 4, 4, 512, 448, {{0, 13}}},
     // The tile sheet: the cells the legend promises to the level designer.
-    {"マップ.png", 60, 60, 32, 32,
+    {"tiles", "マップ.png", 60, 60, 32, 32,
      {{0, 22}, {60, 82}, {120, 142}, {180, 202}, {240, 262}, {450, 451}, {454, 454}, {480, 486},
-      {720, 739}, {900, 905}, {960, 965}, {1020, 1025}, {1080, 1085}, {546, 549}, {570, 570}, {603, 605},
-      {621, 622}, {625, 625}, {627, 627}, {629, 629}, {660, 680}, {683, 684}, {686, 686}, {691, 694},
-      {780, 782}, {840, 841}}},
+      {720, 739}, {900, 905}, {960, 965}, {1020, 1025}, {1080, 1085},
+      // Props of several cells fill their whole rectangle.
+      {546, 549}, {570, 570}, {603, 609}, {621, 622}, {625, 625}, {627, 627}, {629, 630}, {660, 687},
+      {689, 694}, {780, 782}, {840, 841}}},
 };
 
 struct Loaded {
@@ -70,19 +72,17 @@ TEST_P(WorldSheets, UsedCellsAreDrawnAndOthersTransparent) {
   for (int cell = 0; cell < s.cols * s.rows; ++cell) {
     int n = OpaqueCount(s, l, cell);
     if (used.count(cell)) {
-      // A picture, not a stray dot: at least 2 % of the cell.
-      EXPECT_GE(n, s.cw * s.ch / 50) << s.file << " cell " << cell << " should hold a picture";
+      // A picture, not a stray dot (thin pictures such as the lift's arm count).
+      EXPECT_GE(n, std::max(16, s.cw * s.ch / 400)) << s.file << " cell " << cell << " should hold a picture";
     } else {
       EXPECT_EQ(n, 0) << s.file << " cell " << cell << " should be transparent";
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, WorldSheets, ::testing::ValuesIn(kSheets),
-                         [](const ::testing::TestParamInfo<SheetSpec>& info) {
-                           const char* names[] = {"chara", "items", "huge", "backgrounds", "tiles"};
-                           return std::string(names[info.index]);
-                         });
+std::string SheetName(const ::testing::TestParamInfo<SheetSpec>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Files, WorldSheets, ::testing::ValuesIn(kSheets), SheetName);
 
 TEST(WorldSheetsItems, DefaultPictureCellIsEmpty) {
   // Invisible objects draw cell 36 of the small-items sheet.

@@ -38,6 +38,12 @@ void Bush(cairo_t* cr, double w, double h) {
 }
 
 void Tree(cairo_t* cr) {  // 3 x 3 cells
+  // Grass around the roots reaches into all three bottom cells.
+  cairo_move_to(cr, 6, 96);
+  for (double x = 6; x <= 90; x += 6) cairo_line_to(cr, x + 3, 96 - 7 - 3 * ((static_cast<int>(x) / 6) % 2));
+  cairo_line_to(cr, 90, 96);
+  cairo_close_path(cr);
+  FillInk(cr, kLeaf, 1.5);
   RoundRect(cr, 40, 50, 16, 46, 4);
   FillInk(cr, C(140, 90, 52), 2);
   SetColour(cr, C(110, 70, 40));
