@@ -24,12 +24,37 @@ const SheetSpec kSheets[] = {
     {"huge", "巨大.png", 5, 3, 320, 320, {{0, 7}}},
     {"backgrounds", "背景.png", 4, 4, 512, 448, {{0, 13}}},
     // The tile sheet: the cells the legend promises to the level designer.
-    {"tiles", "マップ.png", 60, 60, 32, 32,
-     {{0, 22}, {60, 82}, {120, 142}, {180, 202}, {240, 262}, {450, 451}, {454, 454}, {480, 486},
-      {720, 739}, {900, 905}, {960, 965}, {1020, 1025}, {1080, 1085},
+    {"tiles",
+     "マップ.png",
+     60,
+     60,
+     32,
+     32,
+     {{0, 22},
+      {60, 82},
+      {120, 142},
+      {180, 202},
+      {240, 262},
+      {450, 451},
+      {454, 454},
+      {480, 486},
+      {720, 739},
+      {900, 905},
+      {960, 965},
+      {1020, 1025},
+      {1080, 1085},
       // Props of several cells fill their whole rectangle.
-      {546, 549}, {570, 570}, {603, 609}, {621, 622}, {625, 625}, {627, 627}, {629, 630}, {660, 687},
-      {689, 694}, {780, 782}, {840, 841}}},
+      {546, 549},
+      {570, 570},
+      {603, 609},
+      {621, 622},
+      {625, 625},
+      {627, 627},
+      {629, 630},
+      {660, 687},
+      {689, 694},
+      {780, 782},
+      {840, 841}}},
 };
 
 struct Loaded {
@@ -73,14 +98,17 @@ TEST_P(WorldSheets, UsedCellsAreDrawnAndOthersTransparent) {
     int n = OpaqueCount(s, l, cell);
     if (used.count(cell)) {
       // A picture, not a stray dot (thin pictures such as the lift's arm count).
-      EXPECT_GE(n, std::max(16, s.cw * s.ch / 400)) << s.file << " cell " << cell << " should hold a picture";
+      EXPECT_GE(n, std::max(16, s.cw * s.ch / 400))
+          << s.file << " cell " << cell << " should hold a picture";
     } else {
       EXPECT_EQ(n, 0) << s.file << " cell " << cell << " should be transparent";
     }
   }
 }
 
-std::string SheetName(const ::testing::TestParamInfo<SheetSpec>& info) { return info.param.name; }
+std::string SheetName(const ::testing::TestParamInfo<SheetSpec>& info) {
+  return info.param.name;
+}
 
 INSTANTIATE_TEST_SUITE_P(Files, WorldSheets, ::testing::ValuesIn(kSheets), SheetName);
 

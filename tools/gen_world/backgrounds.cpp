@@ -17,8 +17,8 @@ void StageSky(cairo_t* cr) {
   Cloud(cr, 250, 60, 0.7, 0.95);
   Cloud(cr, 390, 130, 1.2);
   Cloud(cr, 170, 190, 0.55, 0.9);
-  Ridge(cr, 300, 90, 11, C(168, 196, 236), 2.0);    // far mountains
-  Ridge(cr, 340, 50, 23, C(140, 200, 200), 2.0);    // hills
+  Ridge(cr, 300, 90, 11, C(168, 196, 236), 2.0);  // far mountains
+  Ridge(cr, 340, 50, 23, C(140, 200, 200), 2.0);  // hills
   // Town far away: pale blocks repeating every 512 px.
   Rng rng(5);
   for (double x = 0; x < kBgW; x += rng.Range(26, 44)) {
@@ -44,7 +44,9 @@ void StageSky(cairo_t* cr) {
 
 // Scenery drawn behind the tiles: soft colours, transparent around; its
 // ground line is y 432 (7 rows below the cell that names it).
-Rgb Far(Rgb c) { return Mix(c, kSkyLow, 0.25); }
+Rgb Far(Rgb c) {
+  return Mix(c, kSkyLow, 0.25);
+}
 
 void Playground(cairo_t* cr) {
   const double g = 432;
@@ -53,7 +55,8 @@ void Playground(cairo_t* cr) {
   // Slide: ladder, platform, chute.
   Limb(cr, {180, g, 196, 300}, 4, Far(C(200, 200, 210)), 1.6);
   Limb(cr, {206, g, 222, 300}, 4, Far(C(200, 200, 210)), 1.6);
-  for (double y = 320; y < g; y += 22) Limb(cr, {186 + (g - y) * -0.0, y, 212, y}, 2.5, Far(C(200, 200, 210)), 1.2);
+  for (double y = 320; y < g; y += 22)
+    Limb(cr, {186 + (g - y) * -0.0, y, 212, y}, 2.5, Far(C(200, 200, 210)), 1.2);
   RoundRect(cr, 190, 292, 44, 10, 3);
   FillInk(cr, Far(C(240, 90, 80)), 2);
   cairo_move_to(cr, 230, 296);
@@ -161,7 +164,8 @@ void Title(cairo_t* cr) {
   SetColour(cr, C(60, 150, 70), 0.35);
   cairo_fill(cr);
   Logo(cr, 122);
-  Text(cr, "― にげきれ、放課後の公園 ―", 256, 158, 18, Align::kCentre, {1, 1, 1}, 2.2, 0.4, C(40, 30, 80));
+  Text(cr, "― にげきれ、放課後の公園 ―", 256, 158, 18, Align::kCentre, {1, 1, 1}, 2.2, 0.4,
+       C(40, 30, 80));
   // The chase: the boy ahead, Kaede behind.
   Pose run;
   run.lean = 0.38;
@@ -299,8 +303,8 @@ void DrawBackgroundSheet(const Sheet& s) {
     int cell;
     void (*draw)(cairo_t*);
   };
-  const Pic pics[] = {{0, Playground}, {1, FountainPlaza}, {2, SchoolRow}, {8, Title},
-                      {9, ResultBoard}, {10, StageSky},    {11, GameOver}, {12, TrueEnding}};
+  const Pic pics[] = {{0, Playground},  {1, FountainPlaza}, {2, SchoolRow}, {8, Title},
+                      {9, ResultBoard}, {10, StageSky},     {11, GameOver}, {12, TrueEnding}};
   for (const Pic& p : pics) {
     cairo_t* cr = s.Cell(p.cell);
     p.draw(cr);

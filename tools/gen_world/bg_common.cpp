@@ -13,7 +13,8 @@ void SkyGradient(cairo_t* cr, Rgb top, Rgb bottom, double y0, double y1) {
 }
 
 void Cloud(cairo_t* cr, double x, double y, double s, double alpha) {
-  const double puffs[][3] = {{0, 0, 16}, {18, -8, 20}, {40, -2, 17}, {56, 6, 12}, {-14, 7, 11}, {24, 8, 16}};
+  const double puffs[][3] = {{0, 0, 16},  {18, -8, 20}, {40, -2, 17},
+                             {56, 6, 12}, {-14, 7, 11}, {24, 8, 16}};
   for (int copy = -1; copy <= 1; ++copy) {
     double ox = x + copy * kBgW;
     for (int pass = 0; pass < 2; ++pass)
@@ -41,7 +42,8 @@ void Ridge(cairo_t* cr, double base, double amp, int seed, Rgb fill, double ink)
   auto crest = [&]() {
     for (double x = 0; x <= kBgW; x += 2) {
       double y = base;
-      for (int i = 0; i < 3; ++i) y -= amp / (i + 1) * (0.5 + 0.5 * std::sin(2 * M_PI * k[i] * x / kBgW + ph[i]));
+      for (int i = 0; i < 3; ++i)
+        y -= amp / (i + 1) * (0.5 + 0.5 * std::sin(2 * M_PI * k[i] * x / kBgW + ph[i]));
       cairo_line_to(cr, x, y);
     }
   };
@@ -75,7 +77,8 @@ void ParkTree(cairo_t* cr, double x, double groundY, double s, Rgb leaf) {
     SetColour(cr, leaf);
     cairo_fill(cr);
   }
-  for (const auto& b : balls) Shine(cr, x + (b[0] - 6) * s, groundY + (b[1] - 7) * s, 7 * s, 4 * s, 0.3);
+  for (const auto& b : balls)
+    Shine(cr, x + (b[0] - 6) * s, groundY + (b[1] - 7) * s, 7 * s, 4 * s, 0.3);
 }
 
 void Figure(cairo_t* cr, const FigureStyle& st, Pose p, double x, double y, double scale) {

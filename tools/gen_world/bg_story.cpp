@@ -40,8 +40,8 @@ void Window(cairo_t* cr, double x, double y, double w, double h, Rgb sky) {
 
 void Books(cairo_t* cr, double x, double y, double w, int seed) {
   Rng rng(static_cast<uint32_t>(seed));
-  const Rgb cols[] = {C(230, 80, 80), C(80, 140, 230), C(250, 200, 60), C(90, 190, 110), C(200, 120, 220),
-                      C(250, 150, 80)};
+  const Rgb cols[] = {C(230, 80, 80),  C(80, 140, 230),  C(250, 200, 60),
+                      C(90, 190, 110), C(200, 120, 220), C(250, 150, 80)};
   for (double bx = x; bx < x + w - 6;) {
     double bw = rng.Range(6, 11), bh = rng.Range(24, 34);
     cairo_rectangle(cr, bx, y - bh, bw, bh);
@@ -196,7 +196,8 @@ void DrawStoryScenes(const Sheet& s) {
     int cell;
     void (*draw)(cairo_t*);
   };
-  const Pic pics[] = {{3, SchoolGate}, {4, Dojo}, {5, BoysRoom}, {6, Bookshop}, {7, HomeEconomics}, {13, WalkHome}};
+  const Pic pics[] = {{3, SchoolGate}, {4, Dojo},          {5, BoysRoom},
+                      {6, Bookshop},   {7, HomeEconomics}, {13, WalkHome}};
   for (const Pic& p : pics) {
     cairo_t* cr = s.Cell(p.cell);
     p.draw(cr);

@@ -274,11 +274,10 @@ void DrawPlayerPoses(const Sheet& s) {
     Pose pose;
   };
   const Entry entries[] = {
-      {0, Walk(true)},       {1, Stand()},         {2, Walk(false)},      {3, Dash(0)},
-      {4, Dash(1)},          {5, Dash(2)},         {6, Air()},            {7, Crouch()},
-      {8, Lying()},          {9, ShoveAir()},      {10, ShoveGround()},   {11, Hurt()},
-      {12, Slide()},         {13, DiveKick()},     {14, Tumble(false)},   {15, Tumble(true)},
-      {16, Skid()},          {17, Caught()},
+      {0, Walk(true)},     {1, Stand()}, {2, Walk(false)}, {3, Dash(0)},     {4, Dash(1)},
+      {5, Dash(2)},        {6, Air()},   {7, Crouch()},    {8, Lying()},     {9, ShoveAir()},
+      {10, ShoveGround()}, {11, Hurt()}, {12, Slide()},    {13, DiveKick()}, {14, Tumble(false)},
+      {15, Tumble(true)},  {16, Skid()}, {17, Caught()},
   };
   for (const Entry& e : entries) {
     cairo_t* cr = s.Cell(e.cell);

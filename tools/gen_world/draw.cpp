@@ -42,7 +42,9 @@ void UseFont(cairo_t* cr, double size) {
 
 const Rgb kInk = {0.13, 0.1, 0.17};
 
-Rgb C(int r, int g, int b) { return {r / 255.0, g / 255.0, b / 255.0}; }
+Rgb C(int r, int g, int b) {
+  return {r / 255.0, g / 255.0, b / 255.0};
+}
 Rgb Mix(Rgb a, Rgb b, double t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
@@ -52,10 +54,15 @@ Rgb Shade(Rgb a, double f) {
 }
 
 Sheet::Sheet(int c, int r, int w, int h)
-    : cols(c), rows(r), cw(w), ch(h),
+    : cols(c),
+      rows(r),
+      cw(w),
+      ch(h),
       surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, c * w, r * h)) {}
 
-Sheet::~Sheet() { cairo_surface_destroy(surface); }
+Sheet::~Sheet() {
+  cairo_surface_destroy(surface);
+}
 
 cairo_t* Sheet::Cell(int cell) const {
   cairo_t* cr = cairo_create(surface);
@@ -101,7 +108,9 @@ uint32_t Rng::Next() {
   s_ ^= s_ << 5;
   return s_;
 }
-double Rng::Uni() { return (Next() >> 8) / 16777216.0; }
+double Rng::Uni() {
+  return (Next() >> 8) / 16777216.0;
+}
 
 double Hash01(int x, int y, int salt) {
   uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u +
@@ -111,7 +120,9 @@ double Hash01(int x, int y, int salt) {
   return (h & 0xffffff) / 16777216.0;
 }
 
-void SetColour(cairo_t* cr, Rgb c, double a) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
+void SetColour(cairo_t* cr, Rgb c, double a) {
+  cairo_set_source_rgba(cr, c.r, c.g, c.b, a);
+}
 
 void FillInk(cairo_t* cr, Rgb fill, double lineW) {
   SetColour(cr, fill);
@@ -174,8 +185,8 @@ double TextWidth(cairo_t* cr, const std::string& utf8, double size) {
   return ext.x_advance;
 }
 
-void Text(cairo_t* cr, const std::string& utf8, double x, double y, double size, Align align, Rgb fill,
-          double outline, double bold, Rgb outlineColour) {
+void Text(cairo_t* cr, const std::string& utf8, double x, double y, double size, Align align,
+          Rgb fill, double outline, double bold, Rgb outlineColour) {
   cairo_save(cr);
   UseFont(cr, size);
   double w = TextWidth(cr, utf8, size);
@@ -207,8 +218,9 @@ void WriteContactSheet(const Sheet& sheet, const std::string& path, double scale
   double boxW = sheet.cw * scale + pad * 2, boxH = sheet.ch * scale + pad * 2 + label;
   int n = static_cast<int>(cells.size());
   int rowsOut = (n + perRow - 1) / perRow;
-  cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(boxW * perRow),
-                                                    static_cast<int>(boxH * std::max(1, rowsOut)));
+  cairo_surface_t* out =
+      cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(boxW * perRow),
+                                 static_cast<int>(boxH * std::max(1, rowsOut)));
   cairo_t* cr = cairo_create(out);
   cairo_set_source_rgb(cr, 0.25, 0.25, 0.3);
   cairo_paint(cr);

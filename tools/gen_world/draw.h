@@ -5,7 +5,6 @@
 #include <cairo.h>
 
 #include <cmath>
-
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -68,8 +67,8 @@ void Shine(cairo_t* cr, double cx, double cy, double rx, double ry, double a = 0
 enum class Align { kLeft, kCentre, kRight };
 // Text in VL Gothic, outlined with ink (outline 0 = none). y is the baseline.
 // bold > 0 thickens the letters by stroking them in their own colour.
-void Text(cairo_t* cr, const std::string& utf8, double x, double y, double size, Align align, Rgb fill,
-          double outline = 0.0, double bold = 0.0, Rgb outlineColour = {0.12, 0.1, 0.16});
+void Text(cairo_t* cr, const std::string& utf8, double x, double y, double size, Align align,
+          Rgb fill, double outline = 0.0, double bold = 0.0, Rgb outlineColour = {0.12, 0.1, 0.16});
 double TextWidth(cairo_t* cr, const std::string& utf8, double size);
 
 // Review picture: cells on a checkerboard, each numbered. Only listed cells when

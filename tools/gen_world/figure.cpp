@@ -4,10 +4,15 @@
 
 namespace qmgen {
 
-const FigureStyle kBoyStyle = {C(255, 214, 174), C(78, 52, 38),  C(46, 66, 140),
-                               C(72, 78, 98),    C(120, 70, 40), C(214, 40, 48), false};
-const FigureStyle kGirlStyle = {C(255, 218, 186), C(150, 62, 52), C(246, 246, 252),
-                                C(40, 52, 112),   C(100, 56, 36), C(226, 48, 72), true};
+const FigureStyle kBoyStyle = {C(255, 214, 174), C(78, 52, 38),  C(46, 66, 140), C(72, 78, 98),
+                               C(120, 70, 40),   C(214, 40, 48), false};
+const FigureStyle kGirlStyle = {C(255, 218, 186),
+                                C(150, 62, 52),
+                                C(246, 246, 252),
+                                C(40, 52, 112),
+                                C(100, 56, 36),
+                                C(226, 48, 72),
+                                true};
 
 namespace {
 

@@ -78,7 +78,8 @@ void WaterOverlay(cairo_t* cr) {
   cairo_pattern_add_color_stop_rgba(fade, 0.5, 0.22, 0.5, 0.9, 0.45);
   cairo_pattern_add_color_stop_rgba(fade, 1, 0.2, 0.45, 0.85, 0.0);
   cairo_move_to(cr, 0, surf);
-  for (double x = 0; x <= 320; x += 4) cairo_line_to(cr, x, surf + std::sin(x / 320 * 2 * M_PI * 5) * 1.5);
+  for (double x = 0; x <= 320; x += 4)
+    cairo_line_to(cr, x, surf + std::sin(x / 320 * 2 * M_PI * 5) * 1.5);
   cairo_line_to(cr, 320, 250);
   cairo_line_to(cr, 0, 250);
   cairo_close_path(cr);
@@ -87,7 +88,8 @@ void WaterOverlay(cairo_t* cr) {
   cairo_pattern_destroy(fade);
   // Surface line with foam glints.
   cairo_move_to(cr, 0, surf);
-  for (double x = 0; x <= 320; x += 4) cairo_line_to(cr, x, surf + std::sin(x / 320 * 2 * M_PI * 5) * 1.5);
+  for (double x = 0; x <= 320; x += 4)
+    cairo_line_to(cr, x, surf + std::sin(x / 320 * 2 * M_PI * 5) * 1.5);
   cairo_set_source_rgba(cr, 0.9, 0.97, 1, 0.95);
   cairo_set_line_width(cr, 2.5);
   cairo_stroke(cr);

@@ -27,34 +27,62 @@ const char* const kMap[] = {
 
 int TileFor(char c) {
   switch (c) {
-    case 'B': return 1;
-    case 'C': return 2;
-    case 'E': return 4;
-    case 'J': return 9;
-    case 'K': return 10;
-    case 'w': return 450;
-    case 's': return 451;
-    case 'a': return 120;
-    case 'b': return 121;
-    case 'c': return 122;
-    case 'd': return 123;
-    case 'e': return 124;
-    case 'h': return 125;
-    case 'X': return 900;
-    case 'Y': return 960;
-    case 'T': return 1020;
-    case 'U': return 1080;
-    case 'f': return 480;
-    case 'i': return 481;
-    case 'g': return 482;
-    case 'k': return 484;
-    case 'p': return 720;
-    case 'q': return 721;
-    case 'r': return 722;
-    case 'L': return 728;
-    case 'm': return 729;
-    case 'n': return 730;
-    default: return -1;
+    case 'B':
+      return 1;
+    case 'C':
+      return 2;
+    case 'E':
+      return 4;
+    case 'J':
+      return 9;
+    case 'K':
+      return 10;
+    case 'w':
+      return 450;
+    case 's':
+      return 451;
+    case 'a':
+      return 120;
+    case 'b':
+      return 121;
+    case 'c':
+      return 122;
+    case 'd':
+      return 123;
+    case 'e':
+      return 124;
+    case 'h':
+      return 125;
+    case 'X':
+      return 900;
+    case 'Y':
+      return 960;
+    case 'T':
+      return 1020;
+    case 'U':
+      return 1080;
+    case 'f':
+      return 480;
+    case 'i':
+      return 481;
+    case 'g':
+      return 482;
+    case 'k':
+      return 484;
+    case 'p':
+      return 720;
+    case 'q':
+      return 721;
+    case 'r':
+      return 722;
+    case 'L':
+      return 728;
+    case 'm':
+      return 729;
+    case 'n':
+      return 730;
+    default:
+      return -1;
   }
 }
 
@@ -80,8 +108,9 @@ void WriteTileDemo(const Sheet& tiles, const Sheet& backgrounds, const std::stri
   struct Prop {
     int col, bottomRow, w, h, first;
   };
-  const Prop props[] = {{1, 7, 3, 3, 546},  {6, 7, 1, 3, 549},  {17, 7, 2, 1, 670}, {24, 4, 2, 2, 621},
-                        {26, 4, 1, 1, 675}, {39, 6, 3, 1, 672}, {42, 6, 1, 2, 627}, {19, 7, 1, 1, 662}};
+  const Prop props[] = {{1, 7, 3, 3, 546},  {6, 7, 1, 3, 549},  {17, 7, 2, 1, 670},
+                        {24, 4, 2, 2, 621}, {26, 4, 1, 1, 675}, {39, 6, 3, 1, 672},
+                        {42, 6, 1, 2, 627}, {19, 7, 1, 1, 662}};
   for (const Prop& p : props)
     for (int r = 0; r < p.h; ++r)
       for (int c = 0; c < p.w; ++c)

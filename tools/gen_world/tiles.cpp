@@ -2,10 +2,11 @@
 // classes: 0..539 solid (450 and 454 wading, 480..486 damage), 720..779 one-way
 // platforms, 900.., 960.., 1020.., 1080.. slopes; 540..719 and 780..899 are
 // pictures without collision. data/csv/TILES.md lists every cell drawn here.
+#include "tiles.h"
+
 #include <cmath>
 
 #include "sheets.h"
-#include "tiles.h"
 
 namespace qmgen {
 
@@ -69,7 +70,8 @@ void HeatWaves(const Sheet& s, int cell) {
 }  // namespace
 
 void DrawTileSheet(const Sheet& s) {
-  const Mat blocks[kMaterialBlocks] = {Mat::kGrass, Mat::kPaved, Mat::kBrick, Mat::kSand, Mat::kWood};
+  const Mat blocks[kMaterialBlocks] = {Mat::kGrass, Mat::kPaved, Mat::kBrick, Mat::kSand,
+                                       Mat::kWood};
   for (int i = 0; i < kMaterialBlocks; ++i) MaterialBlock(s, blocks[i], i * 60);
 
   // Pond bottom: the player wades on 450 and 454.
@@ -83,15 +85,18 @@ void DrawTileSheet(const Sheet& s) {
   // end pieces add a rim.
   for (int c = 480; c <= 485; ++c) {
     PutTerrain(s, c, c <= 482 ? Mat::kHotPlate : Mat::kThorn, ShapeOf(kTop), 0);
-    if (c <= 482) HeatWaves(s, c);
-    else Spikes(s, c, C(200, 170, 220), 0, 32);
+    if (c <= 482)
+      HeatWaves(s, c);
+    else
+      Spikes(s, c, C(200, 170, 220), 0, 32);
   }
   for (int c : {480, 482, 483, 485}) EndRim(s, c, c == 480 || c == 483);
   PutTerrain(s, 486, Mat::kPaved, ShapeOf(kSingle), 0);
   Spikes(s, 486, C(220, 224, 236), 4, 28);
 
   // Slope families: one cell per material, the surface on the collision line.
-  const Mat slopeMats[6] = {Mat::kGrass, Mat::kPaved, Mat::kBrick, Mat::kSand, Mat::kWood, Mat::kMeadow};
+  const Mat slopeMats[6] = {Mat::kGrass, Mat::kPaved, Mat::kBrick,
+                            Mat::kSand,  Mat::kWood,  Mat::kMeadow};
   const int bases[4] = {900, 960, 1020, 1080};
   for (int f = 0; f < 4; ++f) {
     for (int m = 0; m < 6; ++m) {

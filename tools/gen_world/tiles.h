@@ -13,10 +13,30 @@ constexpr int kMaterialBlocks = 5;  // grass, paved, brick, sand, wood have full
 
 // Offsets inside a material block (block base = material row × 60).
 enum BlockPart {
-  kTopLeft, kTop, kTopRight, kLeft, kFill, kRight, kBottomLeft, kBottom, kBottomRight,
-  kInnerTopLeft, kInnerTopRight, kInnerBottomLeft, kInnerBottomRight,
-  kColumnTop, kColumnMid, kColumnBottom, kLedgeLeft, kLedgeMid, kLedgeRight, kSingle,
-  kTopAlt, kFillAlt, kFillAlt2, kBlockParts
+  kTopLeft,
+  kTop,
+  kTopRight,
+  kLeft,
+  kFill,
+  kRight,
+  kBottomLeft,
+  kBottom,
+  kBottomRight,
+  kInnerTopLeft,
+  kInnerTopRight,
+  kInnerBottomLeft,
+  kInnerBottomRight,
+  kColumnTop,
+  kColumnMid,
+  kColumnBottom,
+  kLedgeLeft,
+  kLedgeMid,
+  kLedgeRight,
+  kSingle,
+  kTopAlt,
+  kFillAlt,
+  kFillAlt2,
+  kBlockParts
 };
 
 struct TileShape {

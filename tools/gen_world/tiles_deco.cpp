@@ -40,7 +40,8 @@ void Bush(cairo_t* cr, double w, double h) {
 void Tree(cairo_t* cr) {  // 3 x 3 cells
   // Grass around the roots reaches into all three bottom cells.
   cairo_move_to(cr, 6, 96);
-  for (double x = 6; x <= 90; x += 6) cairo_line_to(cr, x + 3, 96 - 7 - 3 * ((static_cast<int>(x) / 6) % 2));
+  for (double x = 6; x <= 90; x += 6)
+    cairo_line_to(cr, x + 3, 96 - 7 - 3 * ((static_cast<int>(x) / 6) % 2));
   cairo_line_to(cr, 90, 96);
   cairo_close_path(cr);
   FillInk(cr, kLeaf, 1.5);
@@ -132,7 +133,8 @@ void Flowers(cairo_t* cr, Rgb petal) {
 
 void Tuft(cairo_t* cr) {
   cairo_move_to(cr, 4, 32);
-  const double pts[][2] = {{7, 18}, {11, 28}, {15, 12}, {18, 27}, {22, 16}, {24, 28}, {28, 20}, {29, 32}};
+  const double pts[][2] = {{7, 18},  {11, 28}, {15, 12}, {18, 27},
+                           {22, 16}, {24, 28}, {28, 20}, {29, 32}};
   for (const auto& p : pts) cairo_line_to(cr, p[0], p[1]);
   cairo_close_path(cr);
   FillInk(cr, kLeaf, 1.5);

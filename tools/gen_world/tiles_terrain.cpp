@@ -21,23 +21,77 @@ struct Palette {
 Palette PaletteOf(Mat m) {
   switch (m) {
     case Mat::kGrass:
-      return {C(92, 200, 72), C(160, 234, 104), C(44, 136, 56), C(186, 122, 70), C(146, 92, 52), C(214, 156, 98), 8};
+      return {C(92, 200, 72),
+              C(160, 234, 104),
+              C(44, 136, 56),
+              C(186, 122, 70),
+              C(146, 92, 52),
+              C(214, 156, 98),
+              8};
     case Mat::kMeadow:
-      return {C(110, 206, 84), C(176, 238, 120), C(52, 142, 60), C(186, 122, 70), C(146, 92, 52), C(214, 156, 98), 8};
+      return {C(110, 206, 84),
+              C(176, 238, 120),
+              C(52, 142, 60),
+              C(186, 122, 70),
+              C(146, 92, 52),
+              C(214, 156, 98),
+              8};
     case Mat::kPaved:
-      return {C(214, 214, 222), C(244, 244, 250), C(150, 150, 168), C(158, 162, 178), C(118, 120, 138), C(188, 190, 204), 6};
+      return {C(214, 214, 222),
+              C(244, 244, 250),
+              C(150, 150, 168),
+              C(158, 162, 178),
+              C(118, 120, 138),
+              C(188, 190, 204),
+              6};
     case Mat::kBrick:
-      return {C(232, 218, 180), C(252, 244, 216), C(176, 156, 120), C(200, 92, 70), C(150, 62, 52), C(226, 130, 100), 6};
+      return {C(232, 218, 180),
+              C(252, 244, 216),
+              C(176, 156, 120),
+              C(200, 92, 70),
+              C(150, 62, 52),
+              C(226, 130, 100),
+              6};
     case Mat::kSand:
-      return {C(252, 226, 150), C(255, 244, 200), C(214, 180, 100), C(236, 200, 124), C(206, 166, 96), C(248, 222, 160), 5};
+      return {C(252, 226, 150),
+              C(255, 244, 200),
+              C(214, 180, 100),
+              C(236, 200, 124),
+              C(206, 166, 96),
+              C(248, 222, 160),
+              5};
     case Mat::kWood:
-      return {C(226, 170, 100), C(250, 212, 150), C(160, 104, 56), C(196, 132, 74), C(150, 96, 52), C(220, 160, 100), 5};
+      return {C(226, 170, 100),
+              C(250, 212, 150),
+              C(160, 104, 56),
+              C(196, 132, 74),
+              C(150, 96, 52),
+              C(220, 160, 100),
+              5};
     case Mat::kRiverbed:
-      return {C(120, 150, 170), C(170, 196, 210), C(80, 104, 126), C(112, 120, 140), C(84, 90, 110), C(140, 150, 168), 5};
+      return {C(120, 150, 170),
+              C(170, 196, 210),
+              C(80, 104, 126),
+              C(112, 120, 140),
+              C(84, 90, 110),
+              C(140, 150, 168),
+              5};
     case Mat::kHotPlate:
-      return {C(255, 110, 40), C(255, 220, 90), C(200, 40, 30), C(84, 80, 96), C(56, 52, 66), C(112, 108, 126), 7};
+      return {C(255, 110, 40),
+              C(255, 220, 90),
+              C(200, 40, 30),
+              C(84, 80, 96),
+              C(56, 52, 66),
+              C(112, 108, 126),
+              7};
     case Mat::kThorn:
-      return {C(110, 70, 120), C(170, 130, 180), C(70, 40, 80), C(186, 122, 70), C(146, 92, 52), C(214, 156, 98), 9};
+      return {C(110, 70, 120),
+              C(170, 130, 180),
+              C(70, 40, 80),
+              C(186, 122, 70),
+              C(146, 92, 52),
+              C(214, 156, 98),
+              9};
   }
   return PaletteOf(Mat::kGrass);
 }
@@ -92,15 +146,21 @@ Rgb FillAt(Mat m, const Palette& pal, int x, int y, int variant) {
 
 double SlopeSurface(int slope, double x) {
   switch (slope) {
-    case 1: return 32 - x;
-    case 2: return x;
-    case 3: return 32 - 0.5 * x;
-    case 4: return 16 - 0.5 * x;
+    case 1:
+      return 32 - x;
+    case 2:
+      return x;
+    case 3:
+      return 32 - 0.5 * x;
+    case 4:
+      return 16 - 0.5 * x;
   }
   return 0;
 }
 
-double SlopeCos(int slope) { return slope == 1 || slope == 2 ? std::sqrt(0.5) : 2 / std::sqrt(5.0); }
+double SlopeCos(int slope) {
+  return slope == 1 || slope == 2 ? std::sqrt(0.5) : 2 / std::sqrt(5.0);
+}
 
 // Rounded outer corner: distance inside when both sides are exposed.
 double Corner(double x, double y, double cx, double cy) {
@@ -113,26 +173,66 @@ double Corner(double x, double y, double cx, double cy) {
 TileShape ShapeOf(BlockPart part) {
   TileShape t;
   switch (part) {
-    case kTopLeft: t.top = t.left = true; break;
-    case kTop: case kTopAlt: t.top = true; break;
-    case kTopRight: t.top = t.right = true; break;
-    case kLeft: t.left = true; break;
-    case kRight: t.right = true; break;
-    case kBottomLeft: t.bottom = t.left = true; break;
-    case kBottom: t.bottom = true; break;
-    case kBottomRight: t.bottom = t.right = true; break;
-    case kInnerTopLeft: t.inTL = true; break;
-    case kInnerTopRight: t.inTR = true; break;
-    case kInnerBottomLeft: t.inBL = true; break;
-    case kInnerBottomRight: t.inBR = true; break;
-    case kColumnTop: t.top = t.left = t.right = true; break;
-    case kColumnMid: t.left = t.right = true; break;
-    case kColumnBottom: t.bottom = t.left = t.right = true; break;
-    case kLedgeLeft: t.top = t.bottom = t.left = true; break;
-    case kLedgeMid: t.top = t.bottom = true; break;
-    case kLedgeRight: t.top = t.bottom = t.right = true; break;
-    case kSingle: t.top = t.bottom = t.left = t.right = true; break;
-    default: break;
+    case kTopLeft:
+      t.top = t.left = true;
+      break;
+    case kTop:
+    case kTopAlt:
+      t.top = true;
+      break;
+    case kTopRight:
+      t.top = t.right = true;
+      break;
+    case kLeft:
+      t.left = true;
+      break;
+    case kRight:
+      t.right = true;
+      break;
+    case kBottomLeft:
+      t.bottom = t.left = true;
+      break;
+    case kBottom:
+      t.bottom = true;
+      break;
+    case kBottomRight:
+      t.bottom = t.right = true;
+      break;
+    case kInnerTopLeft:
+      t.inTL = true;
+      break;
+    case kInnerTopRight:
+      t.inTR = true;
+      break;
+    case kInnerBottomLeft:
+      t.inBL = true;
+      break;
+    case kInnerBottomRight:
+      t.inBR = true;
+      break;
+    case kColumnTop:
+      t.top = t.left = t.right = true;
+      break;
+    case kColumnMid:
+      t.left = t.right = true;
+      break;
+    case kColumnBottom:
+      t.bottom = t.left = t.right = true;
+      break;
+    case kLedgeLeft:
+      t.top = t.bottom = t.left = true;
+      break;
+    case kLedgeMid:
+      t.top = t.bottom = true;
+      break;
+    case kLedgeRight:
+      t.top = t.bottom = t.right = true;
+      break;
+    case kSingle:
+      t.top = t.bottom = t.left = t.right = true;
+      break;
+    default:
+      break;
   }
   return t;
 }
@@ -162,7 +262,8 @@ cairo_surface_t* RenderTerrain(Mat m, const TileShape& s, int variant) {
       if (s.inBL) dSide = std::min(dSide, std::hypot(x, 32 - y));
       if (s.inBR) dSide = std::min(dSide, std::hypot(32 - x, 32 - y));
       // Rounded outer corners.
-      if (s.top && s.left && x < kCorner && y < kCorner) vTop = pTop = std::min(pTop, Corner(x, y, kCorner, kCorner));
+      if (s.top && s.left && x < kCorner && y < kCorner)
+        vTop = pTop = std::min(pTop, Corner(x, y, kCorner, kCorner));
       if (s.top && s.right && x > 32 - kCorner && y < kCorner)
         vTop = pTop = std::min(pTop, Corner(x, y, 32 - kCorner, kCorner));
       if (s.bottom && s.left && x < kCorner && y > 32 - kCorner)
@@ -177,21 +278,26 @@ cairo_surface_t* RenderTerrain(Mat m, const TileShape& s, int variant) {
         continue;
       }
       // Grass and other top bands wave a little; the wave repeats every 32 px.
-      double band = pal.band + 1.6 * std::sin(x * M_PI / 8) + (m == Mat::kThorn ? 0 : 0.8 * std::sin(x * M_PI / 4 + 1));
+      double band = pal.band + 1.6 * std::sin(x * M_PI / 8) +
+                    (m == Mat::kThorn ? 0 : 0.8 * std::sin(x * M_PI / 4 + 1));
       Rgb c;
       if (d < kInkW) {
         c = kInk;
       } else if (vTop < band) {
-        if (vTop < kInkW + 2.0) c = pal.topLight;
-        else if (vTop > band - 1.6) c = pal.topDark;
-        else c = pal.top;
+        if (vTop < kInkW + 2.0)
+          c = pal.topLight;
+        else if (vTop > band - 1.6)
+          c = pal.topDark;
+        else
+          c = pal.top;
         if (m == Mat::kHotPlate && vTop >= kInkW + 2.0) {  // glowing grill bars
           int gx = px % 8;
           c = gx < 2 ? pal.topDark : Mix(pal.top, pal.topLight, 0.5 + 0.5 * std::sin(py * 0.9));
         }
         if (variant == 3 && m != Mat::kHotPlate) {  // flowers dotted in the band
           int fx = px % 11, fy = static_cast<int>(vTop);
-          if (fy >= 3 && fy <= 4 && fx >= 3 && fx <= 4) c = (px / 11) % 2 ? C(255, 240, 120) : C(255, 120, 160);
+          if (fy >= 3 && fy <= 4 && fx >= 3 && fx <= 4)
+            c = (px / 11) % 2 ? C(255, 240, 120) : C(255, 120, 160);
         }
       } else {
         c = FillAt(m, pal, px, py, variant);
