@@ -149,7 +149,7 @@ void Rock(cairo_t* cr) {
   Shine(cr, 13, 20, 4, 2, 0.5);
 }
 
-void ArrowSign(cairo_t* cr, const char* text) {
+void ArrowSign(cairo_t* cr) {
   Limb(cr, {16, 32, 16, 14}, 3, C(150, 96, 52), 1.3);
   cairo_move_to(cr, 2, 4);
   cairo_line_to(cr, 24, 4);
@@ -158,7 +158,13 @@ void ArrowSign(cairo_t* cr, const char* text) {
   cairo_line_to(cr, 2, 16);
   cairo_close_path(cr);
   FillInk(cr, C(240, 200, 110), 1.6);
-  Text(cr, text, 14, 14, 10, Align::kCentre, C(90, 50, 30), 0, 0.4);
+  Limb(cr, {7, 10, 19, 10}, 2.2, C(90, 50, 30), 0);  // painted arrow
+  cairo_move_to(cr, 17, 6);
+  cairo_line_to(cr, 23, 10);
+  cairo_line_to(cr, 17, 14);
+  cairo_close_path(cr);
+  SetColour(cr, C(90, 50, 30));
+  cairo_fill(cr);
 }
 
 void ParkSign(cairo_t* cr) {  // 2 x 2 cells
@@ -352,7 +358,7 @@ const Prop kProps[] = {
     {677, 1, 1, [](cairo_t* cr) { Flowers(cr, C(170, 120, 255)); }},
     {678, 1, 1, Tuft},
     {679, 1, 1, Rock},
-    {680, 1, 1, [](cairo_t* cr) { ArrowSign(cr, "GO"); }},
+    {680, 1, 1, ArrowSign},
     {621, 2, 2, ParkSign},
     {683, 1, 1, TrashBin},
     {684, 1, 1, Hydrant},
