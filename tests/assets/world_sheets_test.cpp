@@ -11,14 +11,14 @@
 
 namespace {
 
-struct SheetSpec {
+struct SheetLayout {
   const char* name;  // test name
   const char* file;  // UTF-8 name under gazo/
   int cols, rows, cw, ch;
   std::vector<std::pair<int, int>> used;  // inclusive ranges of cells in use
 };
 
-const SheetSpec kSheets[] = {
+const SheetLayout kSheets[] = {
     {"chara", "キャラ.png", 16, 10, 96, 96, {{0, 17}, {33, 38}, {50, 63}}},
     {"items", "小物.png", 16, 12, 32, 32, {{16, 25}, {29, 30}, {50, 50}, {54, 55}, {57, 58}}},
     {"huge", "巨大.png", 5, 3, 320, 320, {{0, 7}}},
@@ -62,14 +62,14 @@ struct Loaded {
   std::vector<uint32_t> px;
 };
 
-Loaded Load(const SheetSpec& s) {
+Loaded Load(const SheetLayout& s) {
   Loaded l;
   EXPECT_TRUE(ReadPng(std::string(QM_DATA_DIR) + "/gazo/" + s.file, &l.w, &l.h, &l.px)) << s.file;
   return l;
 }
 
 // Number of pixels in a cell that are not fully transparent.
-int OpaqueCount(const SheetSpec& s, const Loaded& l, int cell) {
+int OpaqueCount(const SheetLayout& s, const Loaded& l, int cell) {
   int x0 = (cell % s.cols) * s.cw, y0 = (cell / s.cols) * s.ch, n = 0;
   for (int y = y0; y < y0 + s.ch; ++y)
     for (int x = x0; x < x0 + s.cw; ++x)
@@ -77,17 +77,17 @@ int OpaqueCount(const SheetSpec& s, const Loaded& l, int cell) {
   return n;
 }
 
-class WorldSheets : public ::testing::TestWithParam<SheetSpec> {};
+class WorldSheets : public ::testing::TestWithParam<SheetLayout> {};
 
 TEST_P(WorldSheets, HasItsExactSize) {
-  const SheetSpec& s = GetParam();
+  const SheetLayout& s = GetParam();
   Loaded l = Load(s);
   EXPECT_EQ(l.w, s.cols * s.cw) << s.file;
   EXPECT_EQ(l.h, s.rows * s.ch) << s.file;
 }
 
 TEST_P(WorldSheets, UsedCellsAreDrawnAndOthersTransparent) {
-  const SheetSpec& s = GetParam();
+  const SheetLayout& s = GetParam();
   Loaded l = Load(s);
   ASSERT_EQ(l.w, s.cols * s.cw);
   ASSERT_EQ(l.h, s.rows * s.ch);
@@ -106,7 +106,7 @@ TEST_P(WorldSheets, UsedCellsAreDrawnAndOthersTransparent) {
   }
 }
 
-std::string SheetName(const ::testing::TestParamInfo<SheetSpec>& info) {
+std::string SheetName(const ::testing::TestParamInfo<SheetLayout>& info) {
   return info.param.name;
 }
 
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Files, WorldSheets, ::testing::ValuesIn(kSheets), Sheet
 
 TEST(WorldSheetsItems, DefaultPictureCellIsEmpty) {
   // Invisible objects draw cell 36 of the small-items sheet.
-  const SheetSpec& items = kSheets[1];
+  const SheetLayout& items = kSheets[1];
   Loaded l = Load(items);
   ASSERT_EQ(l.w, 512);
   EXPECT_EQ(OpaqueCount(items, l, 36), 0);
@@ -122,7 +122,7 @@ TEST(WorldSheetsItems, DefaultPictureCellIsEmpty) {
 
 TEST(WorldSheetsItems, DigitsFitTheirSixteenPixelPitch) {
   // The timer and the best score draw digits 16 px apart, centred in the cell.
-  const SheetSpec& items = kSheets[1];
+  const SheetLayout& items = kSheets[1];
   Loaded l = Load(items);
   ASSERT_EQ(l.w, 512);
   for (int d = 0; d <= 9; ++d) {
