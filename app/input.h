@@ -10,8 +10,16 @@ constexpr int kConfigBytes = 64;
 
 // DirectInput key codes the game names.
 enum KeyCode {
-  KEY_ESCAPE = 1, KEY_S = 31, KEY_A = 30, KEY_Z = 44, KEY_X = 45, KEY_C = 46,
-  KEY_UP = 200, KEY_LEFT = 203, KEY_RIGHT = 205, KEY_DOWN = 208
+  KEY_ESCAPE = 1,
+  KEY_S = 31,
+  KEY_A = 30,
+  KEY_Z = 44,
+  KEY_X = 45,
+  KEY_C = 46,
+  KEY_UP = 200,
+  KEY_LEFT = 203,
+  KEY_RIGHT = 205,
+  KEY_DOWN = 208
 };
 
 extern std::int32_t g_keyCount[kKeyCount];

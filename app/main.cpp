@@ -8,6 +8,11 @@
 #include "platform/files.h"
 #include "platform/video.h"
 
+namespace {
+// Clock reading taken after the previous frame was presented.
+int g_lastFrameTime = 0;
+}  // namespace
+
 int main(int, char**) {
   std::error_code ec;
   std::filesystem::current_path(plat::ExecutableDir() + "data", ec);
@@ -15,11 +20,10 @@ int main(int, char**) {
   GameStartup("", "");
   // Frames are paced to 16 ms from the clock reading after the previous present;
   // a slow frame is not made up for.
-  int lastFrameTime = 0;
   while (GameFrame() == FrameResult::Continue) {
-    const int wait = 16 - (plat::NowMs() - lastFrameTime);
+    const int wait = 16 - (plat::NowMs() - g_lastFrameTime);
     if (wait > 0) plat::SleepMs(wait);
-    lastFrameTime = plat::NowMs();
+    g_lastFrameTime = plat::NowMs();
   }
   GameShutdown();
   plat::Shutdown();

@@ -12,5 +12,9 @@ std::string Join(const std::string& root, const std::string& rel) {
 }
 }  // namespace
 
-std::string DataPath(const std::string& rel) { return Join(g_dataRoot, rel); }
-std::string SavePath(const std::string& rel) { return Join(g_saveRoot, rel); }
+std::string DataPath(const std::string& rel) {
+  return Join(g_dataRoot, rel);
+}
+std::string SavePath(const std::string& rel) {
+  return Join(g_saveRoot, rel);
+}

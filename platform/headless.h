@@ -5,7 +5,8 @@
 
 namespace plat {
 
-void SetScriptedInput(const unsigned char keys[256], int pad, int mouseX, int mouseY, int mouseButtons);
+void SetScriptedInput(const unsigned char keys[256], int pad, int mouseX, int mouseY,
+                      int mouseButtons);
 // Saves the last presented picture as a 512 x 384 PNG; false on failure.
 bool SaveScreenshot(const std::string& utf8Path);
 

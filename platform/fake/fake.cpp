@@ -29,13 +29,21 @@ State& S() {
   static State s;
   return s;
 }
-void Record(Call c) { S().calls.push_back(std::move(c)); }
+void Record(Call c) {
+  S().calls.push_back(std::move(c));
+}
 
 }  // namespace
 
-void Reset() { S() = State{}; }
-const std::vector<Call>& Calls() { return S().calls; }
-void ClearCalls() { S().calls.clear(); }
+void Reset() {
+  S() = State{};
+}
+const std::vector<Call>& Calls() {
+  return S().calls;
+}
+void ClearCalls() {
+  S().calls.clear();
+}
 std::vector<Call> CallsOf(Op op) {
   std::vector<Call> out;
   std::copy_if(S().calls.begin(), S().calls.end(), std::back_inserter(out),
@@ -46,24 +54,36 @@ PictureInfo Picture(int handle) {
   if (handle < 0 || handle >= static_cast<int>(S().pictures.size())) return {};
   return S().pictures[static_cast<size_t>(handle)];
 }
-void FailLoadsOf(const std::string& path) { S().failing.insert(path); }
+void FailLoadsOf(const std::string& path) {
+  S().failing.insert(path);
+}
 std::string SoundPath(int handle) {
   if (handle < 0 || handle >= static_cast<int>(S().sounds.size())) return {};
   return S().sounds[static_cast<size_t>(handle)];
 }
-int SoundPlayCount(int handle) { return S().playCounts[handle]; }
-bool SoundPlaying(int handle) { return S().playing.count(handle) > 0; }
+int SoundPlayCount(int handle) {
+  return S().playCounts[handle];
+}
+bool SoundPlaying(int handle) {
+  return S().playing.count(handle) > 0;
+}
 void SetKey(int code, bool held) {
   if (code >= 0 && code < 256) S().keys[code] = held ? 1 : 0;
 }
-void SetPad(int mask) { S().pad = mask; }
+void SetPad(int mask) {
+  S().pad = mask;
+}
 void SetMouse(int x, int y, int buttons) {
   S().mouseX = x;
   S().mouseY = y;
   S().mouseButtons = buttons;
 }
-void SetQuit(bool quit) { S().quit = quit; }
-void SetClock(int ms) { S().clock = ms; }
+void SetQuit(bool quit) {
+  S().quit = quit;
+}
+void SetClock(int ms) {
+  S().clock = ms;
+}
 
 }  // namespace fake
 
@@ -72,14 +92,20 @@ using fake::Call;
 using fake::Op;
 using fake::S;
 
-bool Init(const InitOptions&) { return true; }
+bool Init(const InitOptions&) {
+  return true;
+}
 void Shutdown() {}
-bool PumpMessages() { return S().quit; }
+bool PumpMessages() {
+  return S().quit;
+}
 bool ClearScreen() {
   fake::Record({Op::Clear});
   return true;
 }
-void Present() { fake::Record({Op::Present}); }
+void Present() {
+  fake::Record({Op::Present});
+}
 
 bool LoadDivPicture(const std::string& path, int total, int, int, int, int, int* handles,
                     bool mirrored) {
@@ -165,24 +191,38 @@ void StopSound(int handle) {
   fake::Record({Op::SoundStop, handle});
   S().playing.erase(handle);
 }
-bool IsSoundPlaying(int handle) { return S().playing.count(handle) > 0; }
+bool IsSoundPlaying(int handle) {
+  return S().playing.count(handle) > 0;
+}
 
-void GetKeyState(unsigned char keys[256]) { std::copy(S().keys, S().keys + 256, keys); }
-int GetPadState() { return S().pad; }
+void GetKeyState(unsigned char keys[256]) {
+  std::copy(S().keys, S().keys + 256, keys);
+}
+int GetPadState() {
+  return S().pad;
+}
 void GetMousePos(int* x, int* y) {
   *x = S().mouseX;
   *y = S().mouseY;
 }
-int GetMouseButtons() { return S().mouseButtons; }
+int GetMouseButtons() {
+  return S().mouseButtons;
+}
 
-int NowMs() { return S().clock; }
-void SleepMs(int ms) { S().clock += ms; }
+int NowMs() {
+  return S().clock;
+}
+void SleepMs(int ms) {
+  S().clock += ms;
+}
 
 void SetScriptedInput(const unsigned char keys[256], int pad, int mouseX, int mouseY, int buttons) {
   std::copy(keys, keys + 256, S().keys);
   S().pad = pad;
   fake::SetMouse(mouseX, mouseY, buttons);
 }
-bool SaveScreenshot(const std::string&) { return false; }
+bool SaveScreenshot(const std::string&) {
+  return false;
+}
 
 }  // namespace plat

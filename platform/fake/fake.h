@@ -9,11 +9,23 @@
 namespace fake {
 
 enum class Op {
-  DrawPicture, DrawRota, Blend, Filter, FillBox, DrawString, Log,
-  SoundVolume, SoundPlay, SoundStop, Clear, Present
+  DrawPicture,
+  DrawRota,
+  Blend,
+  Filter,
+  FillBox,
+  DrawString,
+  Log,
+  SoundVolume,
+  SoundPlay,
+  SoundStop,
+  Clear,
+  Present
 };
 
 struct Call {
+  Call(Op o, int h = -1, float px = 0, float py = 0, float s = 0, float a = 0)
+      : op(o), handle(h), x(px), y(py), scale(s), angle(a) {}
   Op op;
   int handle = -1;
   float x = 0, y = 0, scale = 0, angle = 0;

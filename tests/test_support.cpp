@@ -1,0 +1,64 @@
+#include "tests/test_support.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "app/assets.h"
+#include "app/input.h"
+#include "world/map.h"
+
+std::string Probe::log;
+
+void Probe::update() {
+  ++updates;
+  log += "u:" + name + " ";
+}
+void Probe::draw() {
+  ++draws;
+  log += "d:" + name + " ";
+}
+
+TempDir::TempDir() {
+  std::string tmpl = (std::filesystem::temp_directory_path() / "qm-test-XXXXXX").string();
+  char* made = mkdtemp(tmpl.data());
+  path_ = std::string(made ? made : tmpl.c_str()) + "/";
+}
+TempDir::~TempDir() {
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+void TempDir::Write(const std::string& name, const std::string& bytes) const {
+  std::filesystem::create_directories(std::filesystem::path(path_ + name).parent_path());
+  std::ofstream(path_ + name, std::ios::binary) << bytes;
+}
+std::string TempDir::Read(const std::string& name) const {
+  std::ifstream in(path_ + name, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void GameTest::SetUp() {
+  for (C_obj* o : g_objList) {
+    if (o != &g_mapObject && o != &g_haikeiObject) delete o;
+  }
+  g_objList.clear();
+  fake::Reset();
+  g_dataRoot = dir_.path();
+  g_saveRoot = dir_.path();
+  g_mainState = 0;
+  g_sceneNo = 0;
+  g_player = nullptr;
+  g_scrollX = g_scrollY = 0.0;
+  for (auto& c : g_keyCount) c = 0;
+  for (auto& c : g_padCount) c = 0;
+  DefaultKeyConfig();
+  Probe::log.clear();
+}
+
+void GameTest::TearDown() {
+  for (C_obj* o : g_objList) {
+    if (o != &g_mapObject && o != &g_haikeiObject) delete o;
+  }
+  g_objList.clear();
+}

@@ -1,0 +1,30 @@
+#include "world/factory.h"
+
+#include <vector>
+
+#include "app/globals.h"
+#include "app/main_loop.h"
+
+namespace {
+
+struct Word {
+  const char* name;
+  void (*build)(double x, double y);
+};
+
+// One row per level word; each row builds its objects in order, each at the front.
+const std::vector<Word>& Words() {
+  static const std::vector<Word> kWords = {};
+  return kWords;
+}
+
+}  // namespace
+
+void CreateObject(const std::string& name, double x, double y) {
+  for (const Word& w : Words()) {
+    if (name == w.name) {
+      w.build(x, y);
+      return;
+    }
+  }
+}

@@ -1,0 +1,81 @@
+#include "world/map.h"
+
+#include <cmath>
+
+#include "app/assets.h"
+#include "app/globals.h"
+
+std::int32_t g_mapData[kMapRows][kMapColumns];
+C_map g_mapObject;
+C_haikei g_haikeiObject;
+
+namespace {
+
+constexpr int kCell = 32;
+constexpr int kBgW = 512;
+constexpr double kBgParallax = 0.5;
+// Background copies are centred at these x offsets (before the scroll) and this y.
+constexpr double kBgCopyX[] = {-256.0, 256.0, 768.0};
+constexpr double kBgCentreY = 192.0;
+
+int Wrap(int i, int n) {
+  if (n <= 0) return -1;
+  return ((i % n) + n) % n;
+}
+
+// First and one-past-last cell index that the tile pass visits along one axis:
+// one spare cell before the screen and at least one after.
+int FirstCell(double scroll) {
+  return -1 - static_cast<int>(std::trunc(-scroll / kCell));
+}
+int EndCell(double scroll, int screen) {
+  return 1 - static_cast<int>(std::trunc(-(scroll + screen) / kCell));
+}
+
+}  // namespace
+
+int WrapRow(int row) {
+  return Wrap(row, CurrentScene().rows);
+}
+int WrapColumn(int column) {
+  return Wrap(column, CurrentScene().columns);
+}
+
+C_map::C_map() {
+  name = "map";
+  drawOrder = 1000;
+}
+
+void C_map::draw() {
+  const int rEnd = EndCell(g_scrollY, plat::kScreenH);
+  const int cFirst = FirstCell(g_scrollX), cEnd = EndCell(g_scrollX, plat::kScreenW);
+  for (int i = FirstCell(g_scrollY); i < rEnd; ++i) {
+    const int row = WrapRow(i);
+    if (row < 0 || row >= kMapRows) continue;
+    for (int j = cFirst; j < cEnd; ++j) {
+      const int col = WrapColumn(j);
+      if (col < 0 || col >= kMapColumns) continue;
+      const int v = g_mapData[row][col];
+      if (v < 0 || v >= kTileCells) continue;
+      plat::DrawPicture(static_cast<float>(kCell * j - g_scrollX),
+                        static_cast<float>(kCell * i - g_scrollY), g_tilePics[v], true);
+    }
+  }
+}
+
+C_haikei::C_haikei() {
+  name = "haikei";
+  drawOrder = 3000;
+}
+
+void C_haikei::draw() {
+  const SceneDef& scene = CurrentScene();
+  plat::FillBox(-1, -1, plat::kScreenW + 1, plat::kScreenH + 1, scene.fillColour);
+  if (scene.bgPicture < 0 || scene.bgPicture >= kBgCells) return;
+  const int e = static_cast<int>(std::trunc(g_scrollX * kBgParallax));
+  const int off = e % kBgW;
+  for (double cx : kBgCopyX) {
+    plat::DrawRotaPicture(static_cast<float>(cx - off), static_cast<float>(kBgCentreY), 1.0f, 0.0f,
+                          g_bgPics[scene.bgPicture], true);
+  }
+}
