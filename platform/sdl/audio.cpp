@@ -2,12 +2,13 @@
 // channels used in turn, so a fourth quick start cuts the oldest play.
 // Without an audio device (or headless) handles still exist, calls are journalled
 // and play state is tracked, but nothing sounds.
+#include "platform/audio.h"
+
 #include <SDL_mixer.h>
 
 #include <cstdio>
 #include <vector>
 
-#include "platform/audio.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/journal.h"
@@ -47,7 +48,9 @@ Sound* Find(int handle) {
   return &g_audio.sounds[static_cast<size_t>(handle)];
 }
 
-int Channel(const Sound& s, int buffer) { return s.firstChannel + buffer; }
+int Channel(const Sound& s, int buffer) {
+  return s.firstChannel + buffer;
+}
 
 }  // namespace
 
@@ -60,7 +63,8 @@ void InitAudio() {
   }
   g_audio.mixInit = true;
   Mix_Init(MIX_INIT_MP3);
-  if (Mix_OpenAudio(kAudio.frequency, MIX_DEFAULT_FORMAT, kAudio.channels, kAudio.bufferFrames) != 0) {
+  if (Mix_OpenAudio(kAudio.frequency, MIX_DEFAULT_FORMAT, kAudio.channels, kAudio.bufferFrames) !=
+      0) {
     std::fprintf(stderr, "no audio device, running silently: %s\n", Mix_GetError());
     return;
   }

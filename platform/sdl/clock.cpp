@@ -8,10 +8,14 @@ namespace sdl {
 namespace {
 Uint32 g_start = 0;
 }
-void StartClock() { g_start = SDL_GetTicks(); }
+void StartClock() {
+  g_start = SDL_GetTicks();
+}
 }  // namespace sdl
 
-int NowMs() { return static_cast<int>(SDL_GetTicks() - sdl::g_start); }
+int NowMs() {
+  return static_cast<int>(SDL_GetTicks() - sdl::g_start);
+}
 void SleepMs(int ms) {
   if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
 }

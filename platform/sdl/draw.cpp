@@ -20,8 +20,10 @@ SDL_Texture* Prepare(const sdl::Cell* cell, bool transparent) {
   if (alpha && g_draw.param <= 0) return nullptr;
   // Without transparency a "None" draw copies the cell as an opaque block.
   SDL_SetTextureBlendMode(t, (transparent || alpha) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-  SDL_SetTextureAlphaMod(t, static_cast<Uint8>(alpha ? (g_draw.param > 255 ? 255 : g_draw.param) : 255));
-  SDL_SetTextureScaleMode(t, g_draw.filter == Filter::Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  SDL_SetTextureAlphaMod(
+      t, static_cast<Uint8>(alpha ? (g_draw.param > 255 ? 255 : g_draw.param) : 255));
+  SDL_SetTextureScaleMode(
+      t, g_draw.filter == Filter::Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   return t;
 }
 
@@ -32,7 +34,9 @@ void SetBlendMode(Blend mode, int param) {
   g_draw.param = param;
 }
 
-void SetScaleFilter(Filter f) { g_draw.filter = f; }
+void SetScaleFilter(Filter f) {
+  g_draw.filter = f;
+}
 
 void DrawPicture(float x, float y, int handle, bool transparent) {
   const sdl::Cell* cell = sdl::FindCell(handle);
@@ -64,8 +68,8 @@ void FillBox(int x1, int y1, int x2, int y2, Colour c) {
   const bool alpha = g_draw.blend == Blend::Alpha;
   const int a = alpha ? (g_draw.param < 0 ? 0 : g_draw.param > 255 ? 255 : g_draw.param) : 255;
   SDL_SetRenderDrawBlendMode(r, alpha ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(r, static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8), static_cast<Uint8>(c),
-                         static_cast<Uint8>(a));
+  SDL_SetRenderDrawColor(r, static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8),
+                         static_cast<Uint8>(c), static_cast<Uint8>(a));
   const SDL_Rect rect{x1, y1, x2 - x1, y2 - y1};
   SDL_RenderFillRect(r, &rect);
 }

@@ -49,7 +49,8 @@ bool SaveScreenshot(const std::string& utf8Path) {
   std::vector<unsigned char> argb(static_cast<size_t>(kScreenW) * kScreenH * 4);
   SDL_Texture* previous = SDL_GetRenderTarget(c.renderer);
   SDL_SetRenderTarget(c.renderer, c.target);
-  const int rc = SDL_RenderReadPixels(c.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, argb.data(), kScreenW * 4);
+  const int rc = SDL_RenderReadPixels(c.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, argb.data(),
+                                      kScreenW * 4);
   SDL_SetRenderTarget(c.renderer, previous);
   if (rc != 0) return false;
   std::vector<unsigned char> rgb;

@@ -109,7 +109,8 @@ int GetPadState() {
   if (!j) return 0;
   int bits = 0;
   if (SDL_JoystickNumHats(j) > 0) bits |= sdl::HatBits(SDL_JoystickGetHat(j, 0));
-  if (SDL_JoystickNumAxes(j) >= 2) bits |= sdl::StickBits(SDL_JoystickGetAxis(j, 0), SDL_JoystickGetAxis(j, 1));
+  if (SDL_JoystickNumAxes(j) >= 2)
+    bits |= sdl::StickBits(SDL_JoystickGetAxis(j, 0), SDL_JoystickGetAxis(j, 1));
   const int buttons = std::min(SDL_JoystickNumButtons(j), sdl::kPad.maxButtons);
   for (int n = 0; n < buttons; ++n) {
     if (SDL_JoystickGetButton(j, n)) bits |= 1 << (4 + n);
@@ -147,7 +148,8 @@ int GetMouseButtons() {
   return bits;
 }
 
-void SetScriptedInput(const unsigned char keys[256], int pad, int mouseX, int mouseY, int mouseButtons) {
+void SetScriptedInput(const unsigned char keys[256], int pad, int mouseX, int mouseY,
+                      int mouseButtons) {
   std::memcpy(g_input.scripted.keys, keys, 256);
   g_input.scripted.pad = pad;
   g_input.scripted.mouseX = mouseX;

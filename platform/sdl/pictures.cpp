@@ -19,7 +19,8 @@ std::vector<Cell> g_cells;             // index = handle
 // Flips every cell of the sheet left to right about its own centre.
 void MirrorCells(Image* img, int cols, int rows, int cellW, int cellH) {
   for (int y = 0; y < rows * cellH; ++y) {
-    unsigned char* row = img->rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(img->w) * 4;
+    unsigned char* row =
+        img->rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(img->w) * 4;
     for (int c = 0; c < cols; ++c) {
       unsigned char* cell = row + static_cast<size_t>(c * cellW) * 4;
       for (int a = 0, b = cellW - 1; a < b; ++a, --b) {
@@ -33,7 +34,8 @@ void MirrorCells(Image* img, int cols, int rows, int cellW, int cellH) {
 }
 
 SDL_Texture* MakeTexture(const unsigned char* rgba, int w, int h, int pitch) {
-  SDL_Texture* t = SDL_CreateTexture(Ctx().renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+  SDL_Texture* t =
+      SDL_CreateTexture(Ctx().renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
   if (!t) return nullptr;
   if (SDL_UpdateTexture(t, nullptr, rgba, pitch) != 0) {
     SDL_DestroyTexture(t);
@@ -85,7 +87,8 @@ bool LoadDivPicture(const std::string& path, int total, int cols, int rows, int 
     SDL_Texture* sheet = sdl::MakeTexture(img.rgba.data(), img.w, img.h, pitch);
     if (!sheet) return false;
     for (int i = 0; i < total; ++i) {
-      cells[static_cast<size_t>(i)] = {sheet, {(i % cols) * cellW, (i / cols) * cellH, cellW, cellH}};
+      cells[static_cast<size_t>(i)] = {sheet,
+                                       {(i % cols) * cellW, (i / cols) * cellH, cellW, cellH}};
     }
   } else {
     for (int i = 0; i < total; ++i) {

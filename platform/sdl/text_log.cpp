@@ -25,11 +25,18 @@ struct TextConfig {
   int logX, logY;
   Colour logColour, logShadow;
 };
-constexpr TextConfig kText = {
-    {"/usr/share/fonts/truetype/vlgothic/VL-Gothic-Regular.ttf",
-     "/usr/share/fonts/truetype/vlgothic/VL-Gothic-Gothic.ttf",
-     "/usr/share/fonts/opentype/vlgothic/VL-Gothic-Regular.ttf", "/usr/share/fonts/truetype/vlgothic/VL-PGothic-Regular.ttf"},
-    16, 12, 64, 8, 2, 2, 0xFFFFFF, 0x000000};
+constexpr TextConfig kText = {{"/usr/share/fonts/truetype/vlgothic/VL-Gothic-Regular.ttf",
+                               "/usr/share/fonts/truetype/vlgothic/VL-Gothic-Gothic.ttf",
+                               "/usr/share/fonts/opentype/vlgothic/VL-Gothic-Regular.ttf",
+                               "/usr/share/fonts/truetype/vlgothic/VL-PGothic-Regular.ttf"},
+                              16,
+                              12,
+                              64,
+                              8,
+                              2,
+                              2,
+                              0xFFFFFF,
+                              0x000000};
 
 struct Rendered {
   std::string key;
@@ -69,7 +76,8 @@ const Rendered* Render(TTF_Font* font, const std::string& utf8, Colour c) {
     g_text.lru.splice(g_text.lru.begin(), g_text.lru, hit->second);
     return &g_text.lru.front();
   }
-  const SDL_Color colour{static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8), static_cast<Uint8>(c), 255};
+  const SDL_Color colour{static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8),
+                         static_cast<Uint8>(c), 255};
   SDL_Surface* s = TTF_RenderUTF8_Blended(font, utf8.c_str(), colour);
   if (!s) return nullptr;
   SDL_Texture* t = SDL_CreateTextureFromSurface(Ctx().renderer, s);
@@ -136,7 +144,8 @@ void LogPrint(const std::string& text) {
   size_t start = 0;
   while (start <= utf8.size()) {
     const size_t nl = utf8.find('\n', start);
-    const std::string piece = utf8.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+    const std::string piece =
+        utf8.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
     if (!t.logLineOpen) {
       if (piece.empty() && nl == std::string::npos) break;
       t.log.push_back("");

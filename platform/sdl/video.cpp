@@ -24,7 +24,8 @@ SDL_Rect PictureRect() {
   int w = kScreenW * whole, h = kScreenH * whole;
   if (whole < 1) {
     // A window smaller than the picture: shrink to fit rather than crop.
-    const double s = std::min(static_cast<double>(ow) / kScreenW, static_cast<double>(oh) / kScreenH);
+    const double s =
+        std::min(static_cast<double>(ow) / kScreenW, static_cast<double>(oh) / kScreenH);
     w = std::max(1, static_cast<int>(kScreenW * s));
     h = std::max(1, static_cast<int>(kScreenH * s));
   }
@@ -50,7 +51,8 @@ void SetIcon(SDL_Window* window) {
 }
 
 bool MakeHeadlessTarget() {
-  Ctx().surface = SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 32, SDL_PIXELFORMAT_ARGB8888);
+  Ctx().surface =
+      SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!Ctx().surface) return false;
   Ctx().renderer = SDL_CreateSoftwareRenderer(Ctx().surface);
   return Ctx().renderer != nullptr;
@@ -58,18 +60,21 @@ bool MakeHeadlessTarget() {
 
 bool MakeWindow(const InitOptions& opts) {
   const std::string title = Cp932ToUtf8(opts.title ? opts.title : "");
-  Ctx().window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  kScreenW, kScreenH, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  Ctx().window =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenW,
+                       kScreenH, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!Ctx().window) return false;
   SetIcon(Ctx().window);
   // No vsync: the game paces its own frames.
-  Ctx().renderer = SDL_CreateRenderer(Ctx().window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  Ctx().renderer =
+      SDL_CreateRenderer(Ctx().window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (!Ctx().renderer) {
-    Ctx().renderer = SDL_CreateRenderer(Ctx().window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    Ctx().renderer =
+        SDL_CreateRenderer(Ctx().window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   }
   if (!Ctx().renderer) return false;
-  Ctx().target = SDL_CreateTexture(Ctx().renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                   kScreenW, kScreenH);
+  Ctx().target = SDL_CreateTexture(Ctx().renderer, SDL_PIXELFORMAT_ARGB8888,
+                                   SDL_TEXTUREACCESS_TARGET, kScreenW, kScreenH);
   if (!Ctx().target) return false;
   SDL_SetTextureScaleMode(Ctx().target, SDL_ScaleModeNearest);
   SDL_SetTextureBlendMode(Ctx().target, SDL_BLENDMODE_NONE);
@@ -84,7 +89,8 @@ void ToggleFullscreen() {
 bool IsFullscreenToggle(const SDL_KeyboardEvent& k) {
   if (k.repeat) return false;
   if (k.keysym.scancode == SDL_SCANCODE_F11) return true;
-  const bool enter = k.keysym.scancode == SDL_SCANCODE_RETURN || k.keysym.scancode == SDL_SCANCODE_KP_ENTER;
+  const bool enter =
+      k.keysym.scancode == SDL_SCANCODE_RETURN || k.keysym.scancode == SDL_SCANCODE_KP_ENTER;
   return enter && (k.keysym.mod & KMOD_ALT) != 0;
 }
 
@@ -93,7 +99,8 @@ bool IsFullscreenToggle(const SDL_KeyboardEvent& k) {
 bool Init(const InitOptions& opts) {
   Ctx().headless = opts.headless;
   g_quitRequested = false;
-  const Uint32 systems = opts.headless ? SDL_INIT_TIMER : SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK;
+  const Uint32 systems =
+      opts.headless ? SDL_INIT_TIMER : SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK;
   if (SDL_Init(systems) != 0) {
     std::fprintf(stderr, "SDL_Init failed: %s\n", SDL_GetError());
     return false;
@@ -140,7 +147,8 @@ bool PumpMessages() {
 bool ClearScreen() {
   SDL_Renderer* r = Ctx().renderer;
   if (!r) return false;
-  if (Ctx().target && SDL_GetRenderTarget(r) != Ctx().target && SDL_SetRenderTarget(r, Ctx().target) != 0) {
+  if (Ctx().target && SDL_GetRenderTarget(r) != Ctx().target &&
+      SDL_SetRenderTarget(r, Ctx().target) != 0) {
     return false;
   }
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);

@@ -33,7 +33,8 @@ std::string WithSlash(std::string dir) {
 class TempDir {
  public:
   bool Make() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quillomere-sim-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "quillomere-sim-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return false;
     path_ = pattern;
     return true;
@@ -58,7 +59,8 @@ int* SettableGlobal(const std::string& name) {
 }
 
 long long MsSince(std::chrono::steady_clock::time_point t) {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t).count();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t)
+      .count();
 }
 
 }  // namespace
@@ -66,7 +68,8 @@ long long MsSince(std::chrono::steady_clock::time_point t) {
 int main(int argc, char** argv) {
   sim::Options opts;
   std::string error;
-  if (!sim::ParseArgs(std::vector<std::string>(argv + 1, argv + argc), &opts, &error)) return Fail(error);
+  if (!sim::ParseArgs(std::vector<std::string>(argv + 1, argv + argc), &opts, &error))
+    return Fail(error);
   if (opts.help) {
     std::fputs(sim::Usage(), stdout);
     return 0;
@@ -98,7 +101,8 @@ int main(int argc, char** argv) {
   plat::InitOptions init;
   init.headless = true;
   if (!plat::Init(init)) return Fail("cannot initialise the headless platform");
-  GameStartup(plat::Utf8ToCp932(WithSlash(opts.dataDir)), plat::Utf8ToCp932(WithSlash(opts.saveDir)));
+  GameStartup(plat::Utf8ToCp932(WithSlash(opts.dataDir)),
+              plat::Utf8ToCp932(WithSlash(opts.saveDir)));
   const long long loadedMs = MsSince(start);
   if (opts.scene >= 0) g_sceneNo = opts.scene;
   for (const sim::Setting& s : opts.settings) *SettableGlobal(s.name) = s.value;
@@ -109,15 +113,17 @@ int main(int argc, char** argv) {
     plat::SetScriptedInput(in.keys, in.pad, in.mouseX, in.mouseY, in.buttons);
     const FrameResult result = GameFrame();
     if (frame == 1) {
-      std::fprintf(stderr, "quillomere-sim: assets loaded in %lld ms, first frame drawn in %lld ms\n", loadedMs,
-                   MsSince(start));
+      std::fprintf(stderr,
+                   "quillomere-sim: assets loaded in %lld ms, first frame drawn in %lld ms\n",
+                   loadedMs, MsSince(start));
     }
     const plat::Journal journal = plat::TakeJournal();
     if (trace.is_open()) trace << sim::TraceLine(frame, journal, opts.traceObjects) << '\n';
     g_glyphMisses = 0;
     for (const sim::Shot& shot : opts.shots) {
       if (shot.frame == frame && !plat::SaveScreenshot(shot.path)) {
-        std::fprintf(stderr, "quillomere-sim: cannot save the picture of frame %d to %s\n", frame, shot.path.c_str());
+        std::fprintf(stderr, "quillomere-sim: cannot save the picture of frame %d to %s\n", frame,
+                     shot.path.c_str());
         status = 1;
       }
     }

@@ -15,11 +15,11 @@ struct NamedKey {
 };
 // DirectInput codes of the named keys; letters and digits are derived below.
 constexpr NamedKey kNamedKeys[] = {
-    {"ESC", 1},     {"ESCAPE", 1},  {"SPACE", 57},  {"ENTER", 28},  {"RETURN", 28},
-    {"TAB", 15},    {"BACKSPACE", 14}, {"LSHIFT", 42}, {"RSHIFT", 54}, {"LCTRL", 29},
-    {"RCTRL", 157}, {"LALT", 56},   {"RALT", 184},  {"UP", 200},    {"DOWN", 208},
-    {"LEFT", 203},  {"RIGHT", 205}, {"HOME", 199},  {"END", 207},   {"PGUP", 201},
-    {"PGDN", 209},  {"INSERT", 210}, {"DELETE", 211}, {"F11", 87},  {"F12", 88},
+    {"ESC", 1},     {"ESCAPE", 1},     {"SPACE", 57},   {"ENTER", 28},  {"RETURN", 28},
+    {"TAB", 15},    {"BACKSPACE", 14}, {"LSHIFT", 42},  {"RSHIFT", 54}, {"LCTRL", 29},
+    {"RCTRL", 157}, {"LALT", 56},      {"RALT", 184},   {"UP", 200},    {"DOWN", 208},
+    {"LEFT", 203},  {"RIGHT", 205},    {"HOME", 199},   {"END", 207},   {"PGUP", 201},
+    {"PGDN", 209},  {"INSERT", 210},   {"DELETE", 211}, {"F11", 87},    {"F12", 88},
 };
 constexpr const char* kLetterRows[] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
 constexpr int kLetterRowStart[] = {16, 30, 44};
@@ -44,8 +44,8 @@ std::string Lower(std::string s) {
 }
 
 // "--name value" or "--name=value".
-bool TakeValue(const std::vector<std::string>& args, size_t* i, const std::string& inlineValue, bool hasInline,
-               std::string* value, std::string* error) {
+bool TakeValue(const std::vector<std::string>& args, size_t* i, const std::string& inlineValue,
+               bool hasInline, std::string* value, std::string* error) {
   if (hasInline) {
     *value = inlineValue;
     return true;
@@ -65,7 +65,9 @@ bool ParseSetting(const std::string& v, Setting* out, std::string* error) {
   const bool known = std::any_of(std::begin(kSettableGlobals), std::end(kSettableGlobals),
                                  [&](const char* g) { return name == g; });
   if (eq == std::string::npos || !known) {
-    *error = "--set wants NAME=INT with NAME one of life, timeLeft, destroyCount, exitBit, bestScore: " + v;
+    *error =
+        "--set wants NAME=INT with NAME one of life, timeLeft, destroyCount, exitBit, bestScore: " +
+        v;
     return false;
   }
   if (!ParseInt(v.substr(eq + 1), &out->value)) {
@@ -89,7 +91,8 @@ bool ParseShot(const std::string& v, Shot* out, std::string* error) {
 
 }  // namespace
 
-const char* const kSettableGlobals[5] = {"g_life", "g_timeLeft", "g_destroyCount", "g_exitBit", "g_bestScore"};
+const char* const kSettableGlobals[5] = {"g_life", "g_timeLeft", "g_destroyCount", "g_exitBit",
+                                         "g_bestScore"};
 
 const char* Usage() {
   return "usage: quillomere-sim [--data DIR] [--save DIR] [--frames N] [--scene ROW]\n"
@@ -201,7 +204,8 @@ bool InputScript::Parse(const std::string& text, std::string* error) {
       int n = 0;
       if (lower == "click") {
         line.click = true;
-      } else if (lower.rfind("key:", 0) == 0 && ParseInt(word.substr(4), &n) && n >= 0 && n <= 255) {
+      } else if (lower.rfind("key:", 0) == 0 && ParseInt(word.substr(4), &n) && n >= 0 &&
+                 n <= 255) {
         line.keys.push_back(n);
       } else if (lower.rfind("pad:", 0) == 0 && ParseInt(word.substr(4), &n) && n >= 0 && n <= 31) {
         line.pad |= static_cast<int>(1u << n);

@@ -52,7 +52,9 @@ int IndexOf(const int* table, int count, int handle) {
 
 // The player's fields; null while no player object exists. Extend here when the
 // player class gains fields worth tracing.
-std::string PlayerJson() { return "null"; }
+std::string PlayerJson() {
+  return "null";
+}
 
 std::string SoundsJson(const plat::Journal& journal) {
   std::string s = "[";
@@ -105,11 +107,21 @@ void AppendJsonString(std::string* out, const std::string& utf8) {
   out->push_back('"');
   for (unsigned char c : utf8) {
     switch (c) {
-      case '"': *out += "\\\""; break;
-      case '\\': *out += "\\\\"; break;
-      case '\n': *out += "\\n"; break;
-      case '\r': *out += "\\r"; break;
-      case '\t': *out += "\\t"; break;
+      case '"':
+        *out += "\\\"";
+        break;
+      case '\\':
+        *out += "\\\\";
+        break;
+      case '\n':
+        *out += "\\n";
+        break;
+      case '\r':
+        *out += "\\r";
+        break;
+      case '\t':
+        *out += "\\t";
+        break;
       default:
         if (c < 0x20) {
           char buf[8];
