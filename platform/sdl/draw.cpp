@@ -29,6 +29,10 @@ SDL_Texture* Prepare(const sdl::Cell* cell, bool transparent) {
 
 }  // namespace
 
+namespace sdl {
+void ResetDrawState() { g_draw = DrawState{}; }
+}  // namespace sdl
+
 void SetBlendMode(Blend mode, int param) {
   g_draw.blend = mode;
   g_draw.param = param;

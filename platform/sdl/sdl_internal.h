@@ -51,6 +51,8 @@ struct Cell {
 };
 const Cell* FindCell(int handle);
 void ShutdownPictures();
+// Blend mode None, nearest filtering.
+void ResetDrawState();
 
 // Headless: keeps a copy of the picture just presented for screenshots.
 void RememberPresentedPicture();

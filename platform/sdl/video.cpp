@@ -112,6 +112,7 @@ bool Init(const InitOptions& opts) {
     Shutdown();
     return false;
   }
+  sdl::ResetDrawState();
   sdl::InitInput();
   sdl::InitAudio();
   sdl::InitText();
