@@ -30,7 +30,9 @@ SDL_Texture* Prepare(const sdl::Cell* cell, bool transparent) {
 }  // namespace
 
 namespace sdl {
-void ResetDrawState() { g_draw = DrawState{}; }
+void ResetDrawState() {
+  g_draw = DrawState{};
+}
 }  // namespace sdl
 
 void SetBlendMode(Blend mode, int param) {

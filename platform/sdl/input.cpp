@@ -124,14 +124,14 @@ void GetMousePos(int* x, int* y) {
     *y = g_input.scripted.mouseY;
     return;
   }
-  int mx = 0, my = 0, ww = 1, wh = 1, ow = 1, oh = 1;
+  int mx = 0, my = 0, ww = 1, wh = 1;
   SDL_GetMouseState(&mx, &my);
   SDL_GetWindowSize(sdl::Ctx().window, &ww, &wh);
-  SDL_GetRendererOutputSize(sdl::Ctx().renderer, &ow, &oh);
-  // Window points -> output pixels (they differ on high-DPI screens) -> picture pixels.
-  const double px = static_cast<double>(mx) * ow / std::max(ww, 1);
-  const double py = static_cast<double>(my) * oh / std::max(wh, 1);
-  const SDL_Rect r = sdl::PictureRect();
+  // Window points -> output pixels (they differ on high-DPI screens) -> picture
+  // pixels, through the layout of the last presented frame.
+  const double px = static_cast<double>(mx) * sdl::Ctx().outputW / std::max(ww, 1);
+  const double py = static_cast<double>(my) * sdl::Ctx().outputH / std::max(wh, 1);
+  const SDL_Rect& r = sdl::Ctx().shown;
   const int picX = static_cast<int>((px - r.x) * kScreenW / std::max(r.w, 1));
   const int picY = static_cast<int>((py - r.y) * kScreenH / std::max(r.h, 1));
   *x = std::clamp(picX, 0, kScreenW - 1);

@@ -14,6 +14,10 @@ struct Context {
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* target = nullptr;   // the 512 x 384 picture (windowed)
   SDL_Surface* surface = nullptr;  // the 512 x 384 picture (headless)
+  // The window's output in pixels and where the picture went in it, as of the
+  // last present (the mouse is mapped back through them).
+  int outputW = 512, outputH = 384;
+  SDL_Rect shown{0, 0, 512, 384};
 };
 Context& Ctx();
 
@@ -41,8 +45,8 @@ void ShutdownText();
 // Draws the debug log over the picture; called by Present.
 void DrawLogOverlay();
 
-// Where the 512 x 384 picture lands in the window's output pixels.
-SDL_Rect PictureRect();
+// Where the 512 x 384 picture lands in an output of the given size in pixels.
+SDL_Rect PictureRect(int outputW, int outputH);
 
 // One cell of a loaded sheet; null for handles that name nothing.
 struct Cell {

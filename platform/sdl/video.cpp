@@ -17,9 +17,7 @@ Context& Ctx() {
   return c;
 }
 
-SDL_Rect PictureRect() {
-  int ow = kScreenW, oh = kScreenH;
-  if (Ctx().renderer) SDL_GetRendererOutputSize(Ctx().renderer, &ow, &oh);
+SDL_Rect PictureRect(int ow, int oh) {
   const int whole = std::min(ow / kScreenW, oh / kScreenH);
   int w = kScreenW * whole, h = kScreenH * whole;
   if (whole < 1) {
@@ -169,8 +167,10 @@ void Present() {
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
   SDL_RenderClear(r);
-  const SDL_Rect dst = sdl::PictureRect();
-  SDL_RenderCopy(r, Ctx().target, nullptr, &dst);
+  // Asked with no target set: with one, SDL reports the target's size instead.
+  SDL_GetRendererOutputSize(r, &Ctx().outputW, &Ctx().outputH);
+  Ctx().shown = sdl::PictureRect(Ctx().outputW, Ctx().outputH);
+  SDL_RenderCopy(r, Ctx().target, nullptr, &Ctx().shown);
   SDL_RenderPresent(r);
   SDL_SetRenderTarget(r, Ctx().target);
 }
