@@ -49,17 +49,16 @@ for _ in $(seq 200); do
 done
 [ -n "$wid" ] || fail "no window named Quillomere within 20 s"
 
-# Held long enough to span several 16 ms frames, so the game samples it down.
+# Escape stays held until the game ends: it may still be loading its assets
+# when the window appears, and it samples the key only once frames run.
 xdotool keydown --window "$wid" Escape
-sleep 0.5
-# The window may already be gone, which is the point.
-xdotool keyup --window "$wid" Escape 2>/dev/null
-
-for _ in $(seq 50); do
+for _ in $(seq 200); do
   kill -0 "$game_pid" 2>/dev/null || break
   sleep 0.1
 done
-kill -0 "$game_pid" 2>/dev/null && fail "the game still runs 5 s after Escape"
+# The window may already be gone, which is the point.
+xdotool keyup --window "$wid" Escape 2>/dev/null
+kill -0 "$game_pid" 2>/dev/null && fail "the game still runs 20 s after Escape"
 wait "$game_pid"
 status=$?
 game_pid=""
