@@ -2,6 +2,7 @@
 // mirroring, blending, boxes, scripted input, silent sounds and the journal.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstring>
@@ -73,7 +74,7 @@ class PlatformSdl : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = std::filesystem::temp_directory_path() /
-           ("qm-plat-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+           ("qm-plat-" + std::to_string(getpid()) + "-" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
     plat::InitOptions opts;
