@@ -32,6 +32,10 @@ names = lambda f: [o[0] for o in t[f]["objs"]]
 
 assert (t[58]["mainState"], t[58]["sceneNo"]) == (2, 11), "down + confirm asks for row 11"
 assert "kconf" in names(60), names(60)
+# The fade-out hands over to a fade-in in the new scene; both retire. (The
+# panel is updated after the fades and so is drawn in front of them.)
+assert "feed" in names(61) and "feed" not in names(115), "the fade-in clears and retires"
+assert "feedout" not in names(65), names(65)
 assert "feedout" not in names(79) and names(80)[-1] == "feedout", "the save row appends its fade"
 assert (t[131]["mainState"], t[131]["sceneNo"]) == (2, 0), "the fade asks for the title"
 assert "title" in names(133) and "kconf" not in names(133), names(133)
