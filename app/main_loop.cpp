@@ -61,8 +61,9 @@ void UnloadScene() {
       Destroy(o);
     }
   }
+  // What is left goes out of the list; a heap object left behind would have no owner.
   for (C_obj* o : g_objList) {
-    if (o != keep && o->name == "feedout") Destroy(o);
+    if (o != keep) Destroy(o);
   }
   g_objList.clear();
   if (keep) g_objList.push_back(keep);

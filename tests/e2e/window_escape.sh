@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Opens the real game window on a virtual X server, holds Escape, and expects the
+# game to close with status 0. Usage: window_escape.sh BUILD_DIR
+set -u
+build=${1:?usage: window_escape.sh BUILD_DIR}
+game="$build/quillomere"
+[ -x "$game" ] || { echo "FAIL: $game is not built"; exit 1; }
+
+work=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*"
+  echo "--- game output"; cat "$work/game.log" 2>/dev/null
+  echo "--- Xvfb output"; cat "$work/xvfb.log" 2>/dev/null
+  exit 1
+}
+
+# -displayfd lets the server pick a free display, so parallel runs do not collide.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+
+# Under LeakSanitizer, ignore what the system's D-Bus library keeps for the process.
+echo "leak:libdbus-1.so" >"$work/lsan.supp"
+export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
+SDL_AUDIODRIVER=dummy "$game" >"$work/game.log" 2>&1 &
+game_pid=$!
+
+wid=""
+for _ in $(seq 200); do
+  wid=$(xdotool search --name '^Quillomere$' 2>/dev/null | head -n1)
+  [ -n "$wid" ] && break
+  kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window appeared"
+  sleep 0.1
+done
+[ -n "$wid" ] || fail "no window named Quillomere within 20 s"
+
+# Escape stays held until the game ends: it may still be loading its assets
+# when the window appears, and it samples the key only once frames run.
+xdotool keydown --window "$wid" Escape
+for _ in $(seq 200); do
+  kill -0 "$game_pid" 2>/dev/null || break
+  sleep 0.1
+done
+# The window may already be gone, which is the point.
+xdotool keyup --window "$wid" Escape 2>/dev/null
+kill -0 "$game_pid" 2>/dev/null && fail "the game still runs 20 s after Escape"
+wait "$game_pid"
+status=$?
+game_pid=""
+[ "$status" -eq 0 ] || fail "exit status $status after Escape"
+echo "PASS: window opened and Escape closed it"

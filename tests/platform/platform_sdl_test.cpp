@@ -1,0 +1,279 @@
+// The SDL layer run headless: picture loading and its failures, cells and
+// mirroring, blending, boxes, scripted input, silent sounds and the journal.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/headless.h"
+#include "platform/input.h"
+#include "platform/journal.h"
+#include "platform/video.h"
+
+namespace {
+
+struct Rgba {
+  std::uint8_t r, g, b, a;
+};
+
+std::string EncodePng(int w, int h, const std::vector<Rgba>& px) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(w);
+  image.height = static_cast<png_uint_32>(h);
+  image.format = PNG_FORMAT_RGBA;
+  png_alloc_size_t size = 0;
+  EXPECT_TRUE(png_image_write_to_memory(&image, nullptr, &size, 0, px.data(), 0, nullptr));
+  std::string out(size, '\0');
+  EXPECT_TRUE(png_image_write_to_memory(&image, out.data(), &size, 0, px.data(), 0, nullptr));
+  out.resize(size);
+  return out;
+}
+
+// The last presented picture, read back from a screenshot.
+class Picture {
+ public:
+  explicit Picture(const std::string& path) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    EXPECT_TRUE(png_image_begin_read_from_file(&image, path.c_str()));
+    image.format = PNG_FORMAT_RGB;
+    w_ = static_cast<int>(image.width);
+    h_ = static_cast<int>(image.height);
+    rgb_.resize(PNG_IMAGE_SIZE(image));
+    EXPECT_TRUE(png_image_finish_read(&image, nullptr, rgb_.data(), 0, nullptr));
+  }
+  int w() const { return w_; }
+  int h() const { return h_; }
+  plat::Colour At(int x, int y) const {
+    const std::uint8_t* p =
+        &rgb_[(static_cast<size_t>(y) * static_cast<size_t>(w_) + static_cast<size_t>(x)) * 3];
+    return plat::MakeColour(p[0], p[1], p[2]);
+  }
+
+ private:
+  int w_ = 0, h_ = 0;
+  std::vector<std::uint8_t> rgb_;
+};
+
+constexpr Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
+    kWhite{255, 255, 255, 255}, kClear{255, 255, 0, 0};
+constexpr plat::Colour kRedC = 0xFF0000, kGreenC = 0x00FF00, kBlueC = 0x0000FF, kWhiteC = 0xFFFFFF,
+                       kYellowC = 0xFFFF00, kBlack = 0;
+
+class PlatformSdl : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("qm-plat-" + std::to_string(getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+    plat::InitOptions opts;
+    opts.headless = true;
+    ASSERT_TRUE(plat::Init(opts));
+    plat::TakeJournal();
+  }
+  void TearDown() override {
+    plat::Shutdown();
+    std::filesystem::remove_all(dir_);
+  }
+  std::string Write(const std::string& name, const std::string& bytes) {
+    const std::string path = (dir_ / name).string();
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+  Picture Shot() {
+    plat::Present();
+    const std::string path = (dir_ / "shot.png").string();
+    EXPECT_TRUE(plat::SaveScreenshot(path));
+    return Picture(path);
+  }
+  // Two 4 x 2 cells side by side, then two more below: each cell's left half
+  // has one colour and its right half another.
+  std::string Sheet() {
+    const Rgba halves[4][2] = {{kRed, kGreen}, {kBlue, kWhite}, {kGreen, kRed}, {kWhite, kClear}};
+    std::vector<Rgba> px;
+    for (int y = 0; y < 4; ++y) {
+      for (int x = 0; x < 8; ++x) px.push_back(halves[(y / 2) * 2 + x / 4][(x % 4) / 2]);
+    }
+    return Write("sheet.png", EncodePng(8, 4, px));
+  }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(PlatformSdl, BrokenPictureFilesGiveFailureHandles) {
+  const std::string good = EncodePng(8, 4, std::vector<Rgba>(32, kRed));
+  std::string corrupt = good;
+  for (size_t i = 40; i < corrupt.size() - 12; ++i)
+    corrupt[i] = static_cast<char>(corrupt[i] ^ 0x5A);
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"empty", ""},
+      {"not a PNG", "GIF89a and then some bytes that are not a picture at all"},
+      {"header only", good.substr(0, 33)},
+      {"truncated", good.substr(0, good.size() / 2)},
+      {"corrupt data", corrupt},
+      {"too small for the cells", EncodePng(4, 4, std::vector<Rgba>(16, kRed))},
+  };
+  for (const auto& [what, bytes] : cases) {
+    int handles[4] = {7, 7, 7, 7};
+    EXPECT_FALSE(plat::LoadDivPicture(Write("bad.png", bytes), 4, 2, 2, 4, 2, handles, false))
+        << what;
+    for (int h : handles) EXPECT_EQ(h, -1) << what;
+  }
+  int handles[4] = {7, 7, 7, 7};
+  EXPECT_FALSE(plat::LoadDivPicture((dir_ / "missing.png").string(), 4, 2, 2, 4, 2, handles, true));
+  for (int h : handles) EXPECT_EQ(h, -1);
+  // Drawing the failure handle does nothing.
+  plat::DrawPicture(0, 0, -1, true);
+  plat::DrawRotaPicture(10, 10, 2.0f, 1.0f, -1, true);
+  EXPECT_EQ(Shot().At(0, 0), kBlack);
+}
+
+TEST_F(PlatformSdl, CellsAreNumberedRowByRowAndMirroredAboutTheirOwnCentre) {
+  const std::string sheet = Sheet();
+  int plain[4], mirrored[4];
+  ASSERT_TRUE(plat::LoadDivPicture(sheet, 4, 2, 2, 4, 2, plain, false));
+  ASSERT_TRUE(plat::LoadDivPicture(sheet, 4, 2, 2, 4, 2, mirrored, true));
+  for (int i = 0; i < 4; ++i) {
+    plat::DrawPicture(static_cast<float>(i * 10), 0, plain[i], false);
+    plat::DrawPicture(static_cast<float>(i * 10), 10, mirrored[i], false);
+  }
+  const Picture p = Shot();
+  ASSERT_EQ(p.w(), 512);
+  ASSERT_EQ(p.h(), 384);
+  const plat::Colour left[4] = {kRedC, kBlueC, kGreenC, kWhiteC};
+  const plat::Colour right[4] = {kGreenC, kWhiteC, kRedC, kYellowC};  // opaque draw shows the RGB
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(p.At(i * 10, 0), left[i]) << "cell " << i;
+    EXPECT_EQ(p.At(i * 10 + 3, 1), right[i]) << "cell " << i;
+    EXPECT_EQ(p.At(i * 10, 10), right[i]) << "mirrored cell " << i;
+    EXPECT_EQ(p.At(i * 10 + 3, 11), left[i]) << "mirrored cell " << i;
+    EXPECT_EQ(p.At(i * 10 + 4, 0), kBlack) << "cell " << i << " is 4 wide";
+    EXPECT_EQ(p.At(i * 10, 2), kBlack) << "cell " << i << " is 2 high";
+  }
+}
+
+TEST_F(PlatformSdl, TransparencyAndBlendModes) {
+  int cells[4];
+  ASSERT_TRUE(plat::LoadDivPicture(Sheet(), 4, 2, 2, 4, 2, cells, false));
+  plat::FillBox(0, 0, 100, 100, kBlueC);
+  plat::DrawPicture(0, 0, cells[3], true);  // right half fully transparent
+  plat::SetBlendMode(plat::Blend::Alpha, 128);
+  plat::DrawPicture(10, 0, cells[0], true);
+  plat::SetBlendMode(plat::Blend::Alpha, 0);
+  plat::DrawPicture(20, 0, cells[0], true);
+  plat::SetBlendMode(plat::Blend::None, 0);
+  plat::DrawPicture(30, 0, cells[0], true);
+  const Picture p = Shot();
+  EXPECT_EQ(p.At(0, 0), kWhiteC);
+  EXPECT_EQ(p.At(3, 0), kBlueC) << "transparent pixels keep what lies below";
+  const plat::Colour half = p.At(10, 0);  // red at half strength over blue
+  EXPECT_NEAR(static_cast<int>(half >> 16), 128, 2);
+  EXPECT_EQ((half >> 8) & 255, 0u);
+  EXPECT_NEAR(static_cast<int>(half & 255), 127, 2);
+  EXPECT_EQ(p.At(20, 0), kBlueC) << "alpha 0 draws nothing";
+  EXPECT_EQ(p.At(30, 0), kRedC) << "None draws at full strength whatever its parameter";
+}
+
+TEST_F(PlatformSdl, BoxesExcludeTheirFarEdgesAndHonourTheBlendParameter) {
+  plat::FillBox(10, 20, 14, 22, kWhiteC);
+  plat::FillBox(30, 30, 30, 40, kWhiteC);  // empty
+  plat::FillBox(50, 50, 60, 60, kRedC);
+  plat::SetBlendMode(plat::Blend::Alpha, 64);
+  plat::FillBox(50, 50, 60, 60, kBlueC);
+  const Picture p = Shot();
+  EXPECT_EQ(p.At(10, 20), kWhiteC);
+  EXPECT_EQ(p.At(13, 21), kWhiteC);
+  EXPECT_EQ(p.At(14, 21), kBlack);
+  EXPECT_EQ(p.At(13, 22), kBlack);
+  EXPECT_EQ(p.At(30, 30), kBlack);
+  const plat::Colour mixed = p.At(55, 55);
+  EXPECT_NEAR(static_cast<int>(mixed >> 16), 191, 2);
+  EXPECT_NEAR(static_cast<int>(mixed & 255), 64, 2);
+}
+
+TEST_F(PlatformSdl, RotatedDrawsAreCentredScaledAndTurnClockwise) {
+  // One 4 x 2 cell: left half red, right half green.
+  std::vector<Rgba> px;
+  for (int i = 0; i < 8; ++i) px.push_back(i % 4 < 2 ? kRed : kGreen);
+  int cell = -1;
+  ASSERT_TRUE(
+      plat::LoadDivPicture(Write("c.png", EncodePng(4, 2, px)), 1, 1, 1, 4, 2, &cell, false));
+  plat::DrawRotaPicture(100, 100, 4.0f, 0.0f, cell, true);  // 16 x 8 centred on (100, 100)
+  plat::DrawRotaPicture(200, 100, 4.0f, 3.14159265f / 2, cell, true);  // quarter turn clockwise
+  const Picture p = Shot();
+  EXPECT_EQ(p.At(92, 96), kRedC);
+  EXPECT_EQ(p.At(107, 103), kGreenC);
+  EXPECT_EQ(p.At(91, 100), kBlack);
+  EXPECT_EQ(p.At(108, 100), kBlack);
+  EXPECT_EQ(p.At(100, 95), kBlack);
+  // After a clockwise quarter turn the left (red) half points up.
+  EXPECT_EQ(p.At(200, 94), kRedC);
+  EXPECT_EQ(p.At(200, 106), kGreenC);
+  EXPECT_EQ(p.At(195, 100), kBlack);
+}
+
+TEST_F(PlatformSdl, ScriptedInputIsWhatTheGameReads) {
+  unsigned char keys[256] = {};
+  keys[44] = 1;
+  keys[200] = 1;
+  plat::SetScriptedInput(keys, 0x81, 300, 200, 1);
+  unsigned char read[256];
+  plat::GetKeyState(read);
+  EXPECT_EQ(std::memcmp(keys, read, 256), 0);
+  EXPECT_EQ(plat::GetPadState(), 0x81);
+  int x = 0, y = 0;
+  plat::GetMousePos(&x, &y);
+  EXPECT_EQ(x, 300);
+  EXPECT_EQ(y, 200);
+  EXPECT_EQ(plat::GetMouseButtons(), 1);
+  EXPECT_FALSE(plat::PumpMessages());
+}
+
+TEST_F(PlatformSdl, SilentSoundsAreJournalledAndTrackTheirPlayState) {
+  const std::string wav = Write("a.wav", std::string("RIFF\x24\0\0\0WAVE", 12));
+  EXPECT_EQ(plat::LoadSound((dir_ / "missing.wav").string()), -1);
+  const int a = plat::LoadSound(wav);
+  const int b = plat::LoadSound(wav);
+  ASSERT_GE(a, 0);
+  ASSERT_NE(a, b);
+  plat::SetSoundVolume(a, 200);
+  EXPECT_FALSE(plat::IsSoundPlaying(a));
+  plat::PlaySound(a, plat::Play::Loop, true);
+  plat::PlaySound(-1, plat::Play::Once, true);
+  plat::PlaySound(b, plat::Play::Once, true);
+  plat::PlaySound(a, plat::Play::Once, true);
+  EXPECT_TRUE(plat::IsSoundPlaying(a));
+  plat::StopSound(a);
+  EXPECT_FALSE(plat::IsSoundPlaying(a));
+  plat::PlaySound(a, plat::Play::Loop, false);
+  EXPECT_TRUE(plat::IsSoundPlaying(a));
+  EXPECT_EQ(plat::TakeJournal().soundsStarted, (std::vector<int>{a, b, a, a}));
+}
+
+TEST_F(PlatformSdl, LogLinesGoToTheJournalAsPrinted) {
+  plat::LogPrint("read errer\n");
+  plat::LogPrint("\x83\x74\x83\x40\x83\x43\x83\x8b");  // CP932 text
+  const plat::Journal j = plat::TakeJournal();
+  EXPECT_EQ(j.logLines,
+            (std::vector<std::string>{"read errer\n", "\x83\x74\x83\x40\x83\x43\x83\x8b"}));
+  // The log is drawn over the picture, top-left.
+  const Picture p = Shot();
+  int lit = 0;
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 0; x < 80; ++x) lit += p.At(x, y) != kBlack;
+  }
+  EXPECT_GT(lit, 20);
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+// The headless runner's command line and input script.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tools/sim/script.h"
+
+namespace {
+
+using sim::FrameInput;
+using sim::InputScript;
+using sim::Options;
+
+bool Parse(const std::vector<std::string>& args, Options* o, std::string* error) {
+  return sim::ParseArgs(args, o, error);
+}
+
+TEST(SimArgs, DefaultsWithoutArguments) {
+  Options o;
+  std::string error;
+  ASSERT_TRUE(Parse({}, &o, &error));
+  EXPECT_EQ(o.frames, 600);
+  EXPECT_EQ(o.scene, -1);
+  EXPECT_TRUE(o.dataDir.empty());
+  EXPECT_TRUE(o.saveDir.empty());
+  EXPECT_FALSE(o.traceObjects);
+}
+
+TEST(SimArgs, EveryOptionIsRead) {
+  Options o;
+  std::string error;
+  ASSERT_TRUE(Parse(
+      {"--data",  "d",      "--save=s",     "--frames",       "12",      "--scene",        "8",
+       "--set",   "life=5", "--set",        "g_bestScore=-3", "--input", "in.txt",         "--shot",
+       "3:a.png", "--shot", "10:dir/b.png", "--trace",        "t.jsonl", "--trace-objects"},
+      &o, &error))
+      << error;
+  EXPECT_EQ(o.dataDir, "d");
+  EXPECT_EQ(o.saveDir, "s");
+  EXPECT_EQ(o.frames, 12);
+  EXPECT_EQ(o.scene, 8);
+  ASSERT_EQ(o.settings.size(), 2u);
+  EXPECT_EQ(o.settings[0].name, "g_life");
+  EXPECT_EQ(o.settings[0].value, 5);
+  EXPECT_EQ(o.settings[1].name, "g_bestScore");
+  EXPECT_EQ(o.settings[1].value, -3);
+  EXPECT_EQ(o.inputPath, "in.txt");
+  ASSERT_EQ(o.shots.size(), 2u);
+  EXPECT_EQ(o.shots[0].frame, 3);
+  EXPECT_EQ(o.shots[0].path, "a.png");
+  EXPECT_EQ(o.shots[1].frame, 10);
+  EXPECT_EQ(o.shots[1].path, "dir/b.png");
+  EXPECT_EQ(o.tracePath, "t.jsonl");
+  EXPECT_TRUE(o.traceObjects);
+}
+
+TEST(SimArgs, BadArgumentsAreRefusedWithAMessage) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--bogus"},          {"stray"},
+      {"--frames"},         {"--frames", "ten"},
+      {"--frames", "-1"},   {"--frames", "5x"},
+      {"--scene", ""},      {"--set", "life"},
+      {"--set", "speed=3"}, {"--set", "life=many"},
+      {"--shot", "a.png"},  {"--shot", "0:a.png"},
+      {"--shot", "3:"},     {"--trace-objects=yes"},
+      {"--data"},
+  };
+  for (const auto& args : cases) {
+    Options o;
+    o.frames = 77;
+    std::string error;
+    EXPECT_FALSE(Parse(args, &o, &error)) << args[0];
+    EXPECT_FALSE(error.empty()) << args[0];
+    EXPECT_EQ(error.find('\n'), std::string::npos) << "one line: " << error;
+    EXPECT_EQ(o.frames, 77) << "options untouched on failure";
+  }
+}
+
+TEST(SimArgs, KeyNamesGiveDirectInputCodes) {
+  const std::vector<std::pair<std::string, int>> cases = {
+      {"ESC", 1},     {"esc", 1}, {"Z", 44},     {"x", 45},   {"C", 46},     {"A", 30},
+      {"S", 31},      {"Q", 16},  {"P", 25},     {"L", 38},   {"M", 50},     {"1", 2},
+      {"9", 10},      {"0", 11},  {"SPACE", 57}, {"UP", 200}, {"DOWN", 208}, {"LEFT", 203},
+      {"RIGHT", 205}, {"F1", 59}, {"F10", 68},   {"F12", 88}, {"ENTER", 28}, {"FOO", -1},
+      {"", -1},       {"F0", -1}, {"?", -1},
+  };
+  for (const auto& [name, code] : cases) EXPECT_EQ(sim::KeyCodeOfName(name), code) << name;
+}
+
+TEST(SimScript, RangesHoldTheirInputsInEveryFrame) {
+  InputScript s;
+  std::string error;
+  ASSERT_TRUE(
+      s.Parse("# walk right, then jump while walking\n"
+              "2-4 RIGHT\n"
+              "4 X key:57   # both on frame 4\n"
+              "\n"
+              "6-6 pad:0 pad:7 click\n",
+              &error))
+      << error;
+  const auto held = [&](int frame, int code) { return s.At(frame).keys[code] != 0; };
+  EXPECT_FALSE(held(1, 205));
+  EXPECT_TRUE(held(2, 205));
+  EXPECT_TRUE(held(4, 205));
+  EXPECT_FALSE(held(5, 205));
+  EXPECT_TRUE(held(4, 45));
+  EXPECT_TRUE(held(4, 57));
+  EXPECT_FALSE(held(3, 45));
+  EXPECT_EQ(s.At(6).pad, (1 << 0) | (1 << 7));
+  EXPECT_EQ(s.At(6).buttons, 1);
+  EXPECT_EQ(s.At(5).pad, 0);
+  EXPECT_EQ(s.At(7).buttons, 0);
+  int keysDown = 0;
+  for (unsigned char k : s.At(4).keys) keysDown += k;
+  EXPECT_EQ(keysDown, 3);
+}
+
+TEST(SimScript, MouseStaysWhereItWasLastPut) {
+  InputScript s;
+  std::string error;
+  ASSERT_TRUE(s.Parse("3 mouse:100,50\n10-12 mouse:7,8 click\n", &error)) << error;
+  const std::vector<std::pair<int, std::pair<int, int>>> cases = {
+      {1, {0, 0}}, {3, {100, 50}}, {9, {100, 50}}, {10, {7, 8}}, {40, {7, 8}}};
+  for (const auto& [frame, xy] : cases) {
+    const FrameInput in = s.At(frame);
+    EXPECT_EQ(in.mouseX, xy.first) << frame;
+    EXPECT_EQ(in.mouseY, xy.second) << frame;
+  }
+}
+
+TEST(SimScript, MistakesNameTheirLine) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"1 Z\n2 JUMP\n", "line 2"}, {"0 Z\n", "line 1"},
+      {"5-3 Z\n", "line 1"},       {"x Z\n", "line 1"},
+      {"1\n", "line 1"},           {"1 key:256\n", "line 1"},
+      {"1 pad:32\n", "line 1"},    {"\n\n1 mouse:5\n", "line 3"},
+      {"1 mouse:a,b\n", "line 1"}, {"1-2-3 Z\n", "line 1"},
+  };
+  for (const auto& [text, where] : cases) {
+    InputScript s;
+    ASSERT_TRUE(s.Parse("1 Z\n", nullptr));
+    std::string error;
+    EXPECT_FALSE(s.Parse(text, &error)) << text;
+    EXPECT_NE(error.find(where), std::string::npos) << text << " -> " << error;
+    EXPECT_EQ(s.At(1).keys[44], 1) << "a failed parse keeps the old script";
+  }
+}
+
+}  // namespace

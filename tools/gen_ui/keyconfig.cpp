@@ -1,0 +1,134 @@
+// キーコンフィグ.png: 4 x 3 cells of 260 x 356, cell k showing the panel with
+// row k selected. The game centres the panel at screen (256, 192), so cell y
+// = screen y - 14 and cell x = screen x - 126. Rows are 32 pixels high from
+// screen y 16 (cell y 2 + 32 k), matching the mouse hit test. The game writes
+// the pad and key names in black in its default font at screen x 232 and 312
+// (cell x 106 and 186), 8 pixels below each row's top: those columns stay light.
+#include "sheets.h"
+
+namespace gen {
+
+namespace {
+
+struct PanelLayout {
+  int cols, rows, cellW, cellH;
+  double rowTop0;   // cell y of row 0
+  double rowH;
+  double labelX;    // left edge of the row labels
+  double padX;      // where the game writes the pad name
+  double keyX;      // where the game writes the key name
+  double wellRight; // right edge of the key column
+};
+constexpr PanelLayout kPanel{4, 3, 260, 356, 2, 32, 12, 106, 186, 254};
+
+struct RowLabel {
+  const char* label;
+  const char* sub;
+};
+// Rows 1-8 in the game's order: up, right, down, left, attack, jump, pause, spare.
+const RowLabel kActionRows[] = {
+    {"うえ", "UP"},         {"みぎ", "RIGHT"},   {"した", "DOWN"},   {"ひだり", "LEFT"},
+    {"こうげき", "ATTACK"}, {"ジャンプ", "JUMP"}, {"ポーズ", "PAUSE"}, {"よび", "SPARE"},
+};
+const RowLabel kCommandRows[] = {{"初期設定にもどす", "DEFAULT"},
+                                 {"セーブしてもどる", "SAVE & EXIT"}};
+
+constexpr unsigned kPaper = 0xF5EEDC, kPaperDark = 0xE6DCC2, kInk = 0x2A2340, kWell = 0xFFFDF6;
+
+double RowTop(int k) { return kPanel.rowTop0 + kPanel.rowH * k; }
+
+void DrawHeader(cairo_t* cr) {
+  const Palette& p = UiPalette();
+  cairo_rectangle(cr, 3, 3, kPanel.cellW - 6, kPanel.rowH - 1);
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, 3, 0, kPanel.rowH + 2);
+  cairo_pattern_add_color_stop_rgb(g, 0, p.panelTop.r, p.panelTop.g, p.panelTop.b);
+  cairo_pattern_add_color_stop_rgb(g, 1, p.panelBottom.r, p.panelBottom.g, p.panelBottom.b);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  const TextStyle title{13, p.accent, p.textOutline, 2};
+  DrawText(cr, "キーコンフィグ", kPanel.labelX - 4, RowTop(0) + 21, Align::kLeft, title);
+  // Column heads centred over the wells below.
+  const TextStyle head{11, p.text, p.textOutline, 1.5};
+  DrawText(cr, "パッド", (kPanel.padX + kPanel.keyX) / 2 - 4, RowTop(0) + 21, Align::kCentre, head);
+  DrawText(cr, "キー", (kPanel.keyX + kPanel.wellRight) / 2, RowTop(0) + 21, Align::kCentre, head);
+}
+
+void DrawActionRow(cairo_t* cr, int k, bool selected) {
+  const double top = RowTop(k);
+  if (selected) {
+    DrawHighlight(cr, 5, top + 2, kPanel.cellW - 10, kPanel.rowH - 4);
+  } else if (k % 2 == 0) {
+    cairo_rectangle(cr, 3, top, kPanel.cellW - 6, kPanel.rowH);
+    SetColour(cr, Hex(kPaperDark, 0.6));
+    cairo_fill(cr);
+  }
+  // Wells for the names the game writes.
+  const double wellTop = top + 5, wellH = kPanel.rowH - 10;
+  RoundRect(cr, kPanel.padX - 4, wellTop, kPanel.keyX - kPanel.padX - 4, wellH, 4);
+  RoundRect(cr, kPanel.keyX - 4, wellTop, kPanel.wellRight - kPanel.keyX + 4, wellH, 4);
+  SetColour(cr, Hex(kWell, selected ? 0.85 : 1.0));
+  cairo_fill_preserve(cr);
+  SetColour(cr, Hex(0xB8A97E));
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+
+  const RowLabel& row = kActionRows[k - 1];
+  const double textX = selected ? kPanel.labelX + 12 : kPanel.labelX;
+  const TextStyle label{14, Hex(kInk), Hex(0xFFFFFF), 0};
+  DrawText(cr, row.label, textX, top + 18, Align::kLeft, label);
+  const TextStyle sub{8, Hex(selected ? 0x5A2A08 : 0x7A7088), Hex(0), 0};
+  DrawText(cr, row.sub, textX, top + 28, Align::kLeft, sub);
+}
+
+void DrawCommandRow(cairo_t* cr, int k, bool selected) {
+  const Palette& p = UiPalette();
+  const double top = RowTop(k);
+  const RowLabel& row = kCommandRows[k - 9];
+  if (selected) {
+    DrawHighlight(cr, 5, top + 3, kPanel.cellW - 10, kPanel.rowH - 6);
+  } else {
+    RoundRect(cr, 12, top + 3, kPanel.cellW - 24, kPanel.rowH - 6, (kPanel.rowH - 6) / 2);
+    SetColour(cr, p.panelTop);
+    cairo_fill_preserve(cr);
+    SetColour(cr, p.panelEdge);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+  }
+  const TextStyle label{14, selected ? p.text : p.text, p.textOutline, 2};
+  DrawText(cr, row.label, kPanel.cellW / 2.0 - 14, top + 21, Align::kCentre, label);
+  const TextStyle sub{8, selected ? Hex(0x4A2406) : p.textDim, p.textOutline, 0};
+  DrawText(cr, row.sub, kPanel.cellW - 22, top + 20, Align::kRight, sub);
+}
+
+void DrawKeyPanel(cairo_t* cr, int selectedRow) {
+  const Palette& p = UiPalette();
+  RoundRect(cr, 1, 1, kPanel.cellW - 2, kPanel.cellH - 2, 8);
+  SetColour(cr, Hex(kPaper, 0.97));
+  cairo_fill_preserve(cr);
+  SetColour(cr, p.panelBottom);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  DrawHeader(cr);
+  for (int k = 1; k <= 8; ++k) DrawActionRow(cr, k, k == selectedRow);
+  // A rule between the actions and the two commands.
+  cairo_move_to(cr, 10, RowTop(9) + 0.5);
+  cairo_line_to(cr, kPanel.cellW - 10, RowTop(9) + 0.5);
+  SetColour(cr, Hex(0xB8A97E));
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  for (int k = 9; k <= 10; ++k) DrawCommandRow(cr, k, k == selectedRow);
+}
+
+}  // namespace
+
+std::unique_ptr<Sheet> BuildKeyConfigSheet() {
+  auto sheet = std::make_unique<Sheet>(kPanel.cols, kPanel.rows, kPanel.cellW, kPanel.cellH);
+  for (int k = 0; k < kPanel.cols * kPanel.rows; ++k) {
+    CellCtx cr(*sheet, k);
+    DrawKeyPanel(cr, k);
+  }
+  return sheet;
+}
+
+}  // namespace gen

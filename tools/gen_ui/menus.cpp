@@ -1,0 +1,143 @@
+// 選択.png: 4 x 6 cells of 256 x 128. Pause menu (cells 0-2) and continue menu
+// (4-5) are drawn centred on the screen; the life-bar frame (6) is centred at
+// screen (88, 24) under the red bar; the title menu (8-9) is centred at
+// (256, 320), above the best-score row at the bottom of the title screen.
+#include <cmath>
+
+#include "sheets.h"
+
+namespace gen {
+
+namespace {
+
+struct MenuItem {
+  const char* label;  // Japanese
+  const char* sub;    // English sub-label
+};
+
+struct MenuLayout {
+  double x, y, w, h;  // panel
+  const char* header;
+  const char* headerSub;
+  double firstItemY;  // top of the first item bar
+  double pitch;
+  double itemH;
+  double labelSize;
+};
+
+constexpr int kCols = 4, kRows = 6, kCellW = 256, kCellH = 128;
+
+const MenuItem kPauseItems[] = {
+    {"ゲームにもどる", "RESUME"}, {"さいしょから", "RESTART"}, {"タイトルへ", "TITLE"}};
+const MenuItem kContinueItems[] = {{"もういちど", "PLAY AGAIN"}, {"タイトルへ", "TITLE"}};
+const MenuItem kTitleItems[] = {{"はじめる", "START"}, {"キーコンフィグ", "KEY CONFIG"}};
+
+constexpr MenuLayout kPauseLayout{20, 3, 216, 122, "ポーズ", "PAUSE", 36, 28, 24, 15};
+constexpr MenuLayout kContinueLayout{20, 10, 216, 108, "コンティニュー？", "CONTINUE?", 46, 32, 26, 16};
+constexpr MenuLayout kTitleLayout{18, 4, 220, 86, nullptr, nullptr, 14, 36, 28, 16};
+
+// The life bar the game fills in red: screen x 24..151, y 15..31, with the
+// cell centred at (88, 24), so cell x 64..191, y 55..71.
+struct BarFrame {
+  double barX, barY, barW, barH;
+};
+constexpr BarFrame kBar{64, 55, 128, 17};
+
+void DrawMenu(cairo_t* cr, const MenuLayout& m, const MenuItem* items, int count, int selected) {
+  const Palette& p = UiPalette();
+  DrawPanel(cr, m.x, m.y, m.w, m.h, 10);
+  if (m.header != nullptr) {
+    const TextStyle head{15, p.accent, p.textOutline, 2};
+    DrawText(cr, m.header, m.x + 16, m.y + 24, Align::kLeft, head);
+    const TextStyle sub{9, p.textDim, p.textOutline, 0};
+    DrawText(cr, m.headerSub, m.x + m.w - 14, m.y + 23, Align::kRight, sub);
+    cairo_move_to(cr, m.x + 12, m.y + 30.5);
+    cairo_line_to(cr, m.x + m.w - 12, m.y + 30.5);
+    SetColour(cr, Mix(p.panelEdge, p.panelBottom, 0.5));
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+  }
+  for (int i = 0; i < count; ++i) {
+    const double top = m.y + m.firstItemY + i * m.pitch;
+    const bool on = i == selected;
+    if (on) DrawHighlight(cr, m.x + 10, top, m.w - 20, m.itemH);
+    const double base = top + m.itemH / 2 + m.labelSize * 0.38;
+    const TextStyle label{m.labelSize, on ? p.text : p.textDim, p.textOutline, on ? 2.0 : 1.5};
+    DrawText(cr, items[i].label, m.x + 30, base, Align::kLeft, label);
+    const TextStyle sub{9, on ? Hex(0x4A2406) : Mix(p.textDim, p.panelBottom, 0.3), p.textOutline,
+                        0};
+    DrawText(cr, items[i].sub, m.x + m.w - 20, base - 1, Align::kRight, sub);
+  }
+}
+
+void DrawHeart(cairo_t* cr, double cx, double cy, double s) {
+  cairo_move_to(cr, cx, cy + s * 0.9);
+  cairo_curve_to(cr, cx - s * 1.3, cy + s * 0.1, cx - s * 0.9, cy - s * 1.0, cx, cy - s * 0.35);
+  cairo_curve_to(cr, cx + s * 0.9, cy - s * 1.0, cx + s * 1.3, cy + s * 0.1, cx, cy + s * 0.9);
+  cairo_close_path(cr);
+}
+
+void DrawLifeFrame(cairo_t* cr) {
+  const Palette& p = UiPalette();
+  // Plate from the screen's left edge (cell x 40) to just past the bar.
+  DrawPanel(cr, 42, kBar.barY - 8, kBar.barX + kBar.barW + 8 - 42, kBar.barH + 16, 8);
+  // Heart badge left of the bar.
+  DrawHeart(cr, 53, kBar.barY + kBar.barH / 2 + 0.5, 7);
+  SetColour(cr, p.textOutline);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke_preserve(cr);
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, kBar.barY, 0, kBar.barY + kBar.barH);
+  cairo_pattern_add_color_stop_rgb(g, 0, 1.0, 0.55, 0.6);
+  cairo_pattern_add_color_stop_rgb(g, 1, 0.85, 0.1, 0.2);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  // Sunken well the red bar fills; what the bar leaves uncovered reads as lost life.
+  cairo_rectangle(cr, kBar.barX - 2, kBar.barY - 2, kBar.barW + 4, kBar.barH + 4);
+  SetColour(cr, p.panelEdge);
+  cairo_fill(cr);
+  cairo_rectangle(cr, kBar.barX - 1, kBar.barY - 1, kBar.barW + 2, kBar.barH + 2);
+  SetColour(cr, Hex(0x1A0C16));
+  cairo_fill(cr);
+  cairo_rectangle(cr, kBar.barX, kBar.barY, kBar.barW, kBar.barH);
+  cairo_pattern_t* well = cairo_pattern_create_linear(0, kBar.barY, 0, kBar.barY + kBar.barH);
+  cairo_pattern_add_color_stop_rgb(well, 0, 0.10, 0.05, 0.10);
+  cairo_pattern_add_color_stop_rgb(well, 1, 0.28, 0.12, 0.20);
+  cairo_set_source(cr, well);
+  cairo_fill(cr);
+  cairo_pattern_destroy(well);
+  // Quarter ticks below the bar.
+  SetColour(cr, Mix(p.panelEdge, p.panelBottom, 0.3));
+  cairo_set_line_width(cr, 1);
+  for (int q = 1; q < 4; ++q) {
+    const double tx = kBar.barX + kBar.barW * q / 4 + 0.5;
+    cairo_move_to(cr, tx, kBar.barY + kBar.barH + 2);
+    cairo_line_to(cr, tx, kBar.barY + kBar.barH + 5);
+  }
+  cairo_stroke(cr);
+}
+
+}  // namespace
+
+std::unique_ptr<Sheet> BuildSelectSheet() {
+  auto sheet = std::make_unique<Sheet>(kCols, kRows, kCellW, kCellH);
+  for (int k = 0; k < 3; ++k) {
+    CellCtx cr(*sheet, k);
+    DrawMenu(cr, kPauseLayout, kPauseItems, 3, k);
+  }
+  for (int k = 0; k < 2; ++k) {
+    CellCtx cr(*sheet, 4 + k);
+    DrawMenu(cr, kContinueLayout, kContinueItems, 2, k);
+  }
+  {
+    CellCtx cr(*sheet, 6);
+    DrawLifeFrame(cr);
+  }
+  for (int k = 0; k < 2; ++k) {
+    CellCtx cr(*sheet, 8 + k);
+    DrawMenu(cr, kTitleLayout, kTitleItems, 2, k);
+  }
+  return sheet;
+}
+
+}  // namespace gen

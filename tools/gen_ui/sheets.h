@@ -1,0 +1,39 @@
+// The interface sheets. Each builder draws its whole sheet; main writes the
+// files and their contact sheets.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "canvas.h"
+
+namespace gen {
+
+// UTF-8 text split into one string per character.
+std::vector<std::string> SplitUtf8(const std::string& text);
+
+// The characters of the glyph sheet in cell order; an empty string marks an
+// empty cell.
+std::vector<std::string> GlyphCells();
+
+std::unique_ptr<Sheet> BuildGlyphSheet();     // 文字.png
+std::unique_ptr<Sheet> BuildSelectSheet();    // 選択.png
+std::unique_ptr<Sheet> BuildWideSheet();      // よこなが.png
+std::unique_ptr<Sheet> BuildPortraitSheet();  // 立ち絵.png
+std::unique_ptr<Sheet> BuildKeyConfigSheet(); // キーコンフィグ.png
+std::unique_ptr<Sheet> BuildIcon();           // icon.png
+
+// Shared look of the menu panels and the dialogue box.
+struct Palette {
+  Rgba panelTop, panelBottom, panelEdge, panelInner;
+  Rgba highlightTop, highlightBottom, highlightEdge;
+  Rgba text, textDim, textOutline, accent;
+};
+const Palette& UiPalette();
+
+// A framed translucent panel (the family look of menus, box and key panel).
+void DrawPanel(cairo_t* cr, double x, double y, double w, double h, double radius);
+// The glowing bar behind a selected menu item.
+void DrawHighlight(cairo_t* cr, double x, double y, double w, double h);
+
+}  // namespace gen
