@@ -4,6 +4,10 @@
 
 #include "app/globals.h"
 #include "app/main_loop.h"
+#include "screens/kconf.h"
+#include "screens/over_end.h"
+#include "screens/result.h"
+#include "screens/title.h"
 #include "story/mkodogu.h"
 
 namespace {
@@ -16,6 +20,11 @@ struct Word {
 // One row per level word; each row builds its objects in order, each at the front.
 const std::vector<Word>& Words() {
   static const std::vector<Word> kWords = {
+      {"title", [](double, double) { AddFront(new C_title()); }},
+      {"kconf", [](double, double) { AddFront(new C_kconf()); }},
+      {"over", [](double, double) { AddFront(new C_over()); }},
+      {"endtrue", [](double, double) { AddFront(new C_endtrue()); }},
+      {"result", [](double, double) { AddFront(new C_result()); }},
       {"kyara1", [](double x, double y) { AddFront(new C_mkodogu(x, y, 1)); }},
       {"kyara2", [](double x, double y) { AddFront(new C_mkodogu(x, y, 2)); }},
       {"kyara3", [](double x, double y) { AddFront(new C_mkodogu(x, y, 3)); }},

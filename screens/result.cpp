@@ -1,0 +1,210 @@
+#include "screens/result.h"
+
+#include <vector>
+
+#include "app/assets.h"
+#include "app/globals.h"
+#include "app/input.h"
+#include "app/main_loop.h"
+#include "platform/encoding.h"
+#include "platform/video.h"
+#include "screens/fades.h"
+#include "screens/title.h"
+#include "story/glyph_font.h"
+
+namespace {
+
+struct ResultTable {
+  double x = 256.0, y = 192.0;
+  int updateOrder = 10;
+  int defaultItemCell = 36;
+  int firstMenuCell = 4;  // of the selection sheet: 4 replay, 5 title
+  int pauseFrames = 10;   // state 1 leaves when the tick exceeds this
+  int lineFrames = 30;
+  int totalFrames = 60;
+  int revealSe = 2;  // ttaih.wav
+  int cheerSe = 40;  // SE_Kansei.wav
+  int seVolume = 200;
+  int lifePoints = 10, destroyPoints = 100, noDamagePoints = 300;
+  int destroyerCount = 25, destroyerPoints = 2000;
+  int doubleTimePoints = 1000, tripleTimePoints = 3000;
+  int stageScene = 1, titleScene = 0;
+  double textLeft = 64.0, textSize = 12.0;
+};
+constexpr ResultTable kResult;
+
+// Display rows: first bonus row 6, the total is row 10, and 11 means all shown.
+enum Row { kBonusHeading = 6, kNoDamageRow = 7, kDestroyerRow = 8, kTimeRow = 9, kTotalRow = 10 };
+
+// Every text of the screen, converted to the game's encoding once.
+struct Texts {
+  std::string space, times, equals, lifeTimes, destroyTimes, noDamage, destroyer, tripleTime,
+      doubleTime, total, points;
+  std::string levels[4];
+  std::string labels[4];  // clear, life, destruction, bonus headings
+  std::string digits[10];
+};
+const Texts& T() {
+  static const Texts t = [] {
+    auto sj = [](const char* s) { return plat::Utf8ToCp932(s); };
+    Texts x;
+    x.space = sj("　");
+    x.times = sj("×");
+    x.equals = sj("＝　　　　　");
+    x.lifeTimes = sj("×１０＝　　　　　");
+    x.destroyTimes = sj("×１００＝　　　　　");
+    x.noDamage = sj("　ノーダメージ");
+    x.destroyer = sj("　破壊神　　　　　　　　　２０００");
+    x.tripleTime = sj("　タイムゾロ目　　　　　　３０００");
+    x.doubleTime = sj("　タイム下２ケタゾロ目　　１０００");
+    x.total = sj("合計　　　　　　　　　");
+    x.points = sj("Ｐ");
+    const char* levels[] = {"ＬＶ１", "ＬＶ２", "ＬＶ３", "ＬＶ４"};
+    const char* labels[] = {"クリアポイント", "ライフポイント", "破壊ポイント", "ボーナスポイント"};
+    const char* digits[] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+    for (int i = 0; i < 4; ++i) x.levels[i] = sj(levels[i]);
+    for (int i = 0; i < 4; ++i) x.labels[i] = sj(labels[i]);
+    for (int i = 0; i < 10; ++i) x.digits[i] = sj(digits[i]);
+    return x;
+  }();
+  return t;
+}
+
+// The no-damage label names the door: exit bits 1, 2, 4, 8 are levels 1 to 4.
+std::string LevelLabel(int exitBit) {
+  for (int i = 0; i < 4; ++i)
+    if (exitBit == 1 << i) return T().levels[i];
+  return std::string();
+}
+
+}  // namespace
+
+std::string formatNumber(int value, int width) {
+  std::vector<int> digits;
+  unsigned v = value < 0 ? 0u : static_cast<unsigned>(value);
+  do {
+    digits.push_back(static_cast<int>(v % 10));
+    v /= 10;
+  } while (v != 0);
+  std::string out;
+  for (int pad = width - static_cast<int>(digits.size()); pad > 0; --pad) out += T().space;
+  for (auto it = digits.rbegin(); it != digits.rend(); ++it) out += T().digits[*it];
+  return out;
+}
+
+C_result::C_result() {
+  x = kResult.x;
+  y = kResult.y;
+  updateOrder = kResult.updateOrder;
+  drawOrder = 0;
+  name = "result";
+}
+
+bool C_result::hasBonus() const {
+  return !noDamageLine.empty() || !destroyerLine.empty() || !timeLine.empty();
+}
+
+void C_result::compute() {
+  const int e = g_exitBit, t = g_timeLeft, l = g_life, d = g_destroyCount;
+  const Texts& tx = T();
+  totalScore = 0;
+  clearLine = tx.space + formatNumber(t, 3) + tx.times + formatNumber(e, 2) + tx.equals +
+              formatNumber(e * t, 4);
+  totalScore += e * t;
+  lifeLine = tx.space + formatNumber(l, 3) + tx.lifeTimes + formatNumber(l * kResult.lifePoints, 4);
+  totalScore += l * kResult.lifePoints;
+  destroyLine =
+      tx.space + formatNumber(d, 2) + tx.destroyTimes + formatNumber(d * kResult.destroyPoints, 4);
+  totalScore += d * kResult.destroyPoints;
+  if (l == g_lifeMax) {
+    noDamageLine = tx.noDamage + LevelLabel(e) + tx.space + tx.space + tx.space +
+                   formatNumber(e * kResult.noDamagePoints, 4);
+    totalScore += e * kResult.noDamagePoints;
+  }
+  if (d >= kResult.destroyerCount) {
+    destroyerLine = tx.destroyer;
+    totalScore += kResult.destroyerPoints;
+  }
+  const int units = t % 10, tens = t / 10 % 10, hundreds = t / 100 % 10;
+  if (t > 0 && units == tens) {
+    timeLine = hundreds == units ? tx.tripleTime : tx.doubleTime;
+    totalScore += hundreds == units ? kResult.tripleTimePoints : kResult.doubleTimePoints;
+  }
+  totalLine = tx.total + formatNumber(totalScore, 6) + tx.points;
+  resultTick = 0;
+  // A tie is not a record: no cheer, and the file is left alone.
+  if (totalScore > g_bestScore) {
+    g_bestScore = totalScore;
+    newRecord = 1;
+    WriteBestScore(totalScore);
+  } else {
+    newRecord = 0;
+  }
+  resultState = 1;
+}
+
+void C_result::update() {
+  pic = g_itemPics[kResult.defaultItemCell];
+  // The states fall through: one entered here is already served in this update.
+  if (resultState == 0) compute();
+  if (resultState == 1 && ++resultTick > kResult.pauseFrames) {
+    resultTick = 0;
+    resultState = 2;
+  }
+  if (resultState == 2 && ++resultTick >= kResult.lineFrames) {
+    PlaySe(kResult.seVolume, kResult.revealSe);
+    ++linesShown;
+    // Empty bonus rows are passed over (heading included when there is no bonus).
+    if (linesShown == kBonusHeading && !hasBonus()) linesShown = kTotalRow;
+    if (linesShown == kNoDamageRow && noDamageLine.empty()) linesShown = kDestroyerRow;
+    if (linesShown == kDestroyerRow && destroyerLine.empty()) linesShown = kTimeRow;
+    if (linesShown == kTimeRow && timeLine.empty()) linesShown = kTotalRow;
+    resultTick = 0;
+    if (linesShown == kTotalRow) resultState = 3;
+  }
+  if (resultState == 3 && ++resultTick >= kResult.totalFrames) {
+    PlaySe(kResult.seVolume, kResult.revealSe);
+    linesShown = kTotalRow + 1;
+    if (newRecord == 1) PlaySe(kResult.seVolume, kResult.cheerSe);
+    resultState = 4;
+  }
+  if (resultState == 4) {
+    if (actionCount(ACT_ATTACK) != 1) return;
+    resultTick = 0;
+    resultState = 5;
+    return;  // the press that opens the menu does not also answer it
+  }
+  if (resultState == 5) {
+    pic = g_selectPics[kResult.firstMenuCell + resultTick];
+    if (menuDone != 0) return;
+    if (actionCount(ACT_UP) == 1 && resultTick == 1) resultTick = 0;
+    if (actionCount(ACT_DOWN) == 1 && resultTick == 0) resultTick = 1;
+    if (actionCount(ACT_ATTACK) == 1) {
+      StopMusic();
+      AddFront(new C_feedout(resultTick == 0 ? kResult.stageScene : kResult.titleScene, 0));
+      menuDone = 1;
+    }
+  }
+}
+
+void C_result::draw() {
+  struct Line {
+    const std::string* text;
+    double top;
+  };
+  const Texts& tx = T();
+  // Row r is drawn once more than r rows are shown.
+  const Line lines[] = {{&tx.labels[0], 88},  {&clearLine, 111},    {&tx.labels[1], 134},
+                        {&lifeLine, 157},     {&tx.labels[2], 180}, {&destroyLine, 203},
+                        {&tx.labels[3], 226}, {&noDamageLine, 249}, {&destroyerLine, 272},
+                        {&timeLine, 295},     {&totalLine, 322}};
+  for (int r = 0; r <= kTotalRow; ++r) {
+    if (linesShown <= r) break;
+    if (r == kBonusHeading && !hasBonus()) continue;
+    drawGlyphText(*lines[r].text, 1, kResult.textLeft, lines[r].top, kResult.textSize);
+  }
+  if (resultState == 5) {
+    plat::DrawRotaPicture(static_cast<float>(x - g_scrollX), static_cast<float>(y - g_scrollY),
+                          static_cast<float>(scale), 0.0f, pic, true);
+  }
+}

@@ -1,0 +1,31 @@
+// The result screen: scores the run, reveals it line by line, keeps the best
+// score, then offers to replay the stage or go to the title.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "world/obj.h"
+
+// `value` in full-width digits, left-padded with full-width spaces to `width`
+// characters (CP932); never cut.
+std::string formatNumber(int value, int width);
+
+class C_result : public C_chara {
+ public:
+  C_result();
+  ~C_result() override = default;
+  void update() override;
+  void draw() override;
+
+  std::int32_t resultTick = 0;   // frames in the current state; the menu choice in state 5
+  std::int32_t resultState = 0;  // 0 compute, 1 pause, 2 lines, 3 total, 4 wait, 5 menu
+  std::int32_t linesShown = 0;   // visible display rows, 0 to 11
+  std::int32_t menuDone = 0;
+  std::int32_t totalScore = 0;
+  std::string clearLine, lifeLine, destroyLine, noDamageLine, destroyerLine, timeLine, totalLine;
+  std::int32_t newRecord = 0;
+
+ private:
+  void compute();
+  bool hasBonus() const;
+};

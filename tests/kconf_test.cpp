@@ -1,0 +1,150 @@
+#include "screens/kconf.h"
+
+#include <gtest/gtest.h>
+
+#include "app/assets.h"
+#include "app/input.h"
+#include "app/main_loop.h"
+#include "platform/encoding.h"
+#include "screens/fades.h"
+#include "tests/test_support.h"
+
+namespace {
+
+constexpr int kF1 = 59, kTab = 15;
+constexpr int kLeft = 1;
+
+class KconfTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    LoadAssetTables();
+    kconf_ = new C_kconf();
+    AddFront(kconf_);
+  }
+  // One frame with this mouse, pad and these keys held.
+  void Frame(int mx, int my, int buttons, int pad = 0, const std::vector<int>& keys = {}) {
+    for (int k = 0; k < kKeyCount; ++k) fake::SetKey(k, false);
+    for (int k : keys) fake::SetKey(k, true);
+    fake::SetPad(pad);
+    fake::SetMouse(mx, my, buttons);
+    kconf_->update();
+  }
+  void Click(int row) {
+    Frame(256, 16 + 32 * row + 5, kLeft);
+    Frame(256, 16 + 32 * row + 5, 0);
+  }
+  C_kconf* kconf_ = nullptr;
+};
+
+TEST_F(KconfTest, PanelRowsAreThirtyTwoPixelsFromY16) {
+  struct Case {
+    int x, y, row;
+  };
+  const Case cases[] = {{256, 16, 0},   {256, 47, 0},  {256, 48, 1},  {256, 368, 11},
+                        {256, 369, -1}, {256, 15, -1}, {128, 100, 2}, {384, 100, 2},
+                        {127, 100, -1}, {385, 100, -1}};
+  for (const Case& c : cases) EXPECT_EQ(kconf_->rowAt(c.x, c.y), c.row) << c.x << "," << c.y;
+}
+
+TEST_F(KconfTest, OnePressSelectsOnceAndShowsTheRowsPicture) {
+  Frame(256, 16 + 32 * 6, kLeft);
+  EXPECT_EQ(kconf_->cursorRow, 6);
+  EXPECT_EQ(fake::Picture(kconf_->pic).cell, 6);
+  Frame(256, 16 + 32 * 2, kLeft);  // dragged while held: still row 6
+  EXPECT_EQ(kconf_->cursorRow, 6);
+  Frame(256, 16 + 32 * 2, 0);
+  Frame(20, 100, kLeft);  // outside the panel: only the latch
+  EXPECT_EQ(kconf_->cursorRow, 6);
+  EXPECT_EQ(kconf_->clickLatch, 1);
+  Frame(256, 16 + 32 * 3, kLeft);
+  EXPECT_EQ(kconf_->cursorRow, 6);
+}
+
+TEST_F(KconfTest, CaptureTakesLowestPadBitAndLowestNamedKey) {
+  struct Case {
+    const char* what;
+    int pad;
+    std::vector<int> keys;
+    int wantPad, wantKey;
+  };
+  const int oldPad = g_actionPad[ACT_JUMP], oldKey = g_actionKey[ACT_JUMP];
+  const Case cases[] = {
+      {"X and button 3", 1 << 6, {KEY_X}, 6, KEY_X},
+      {"Z and X: the lower code", 0, {KEY_Z, KEY_X}, oldPad, KEY_Z},
+      {"F1 has no name", 0, {kF1}, oldPad, oldKey},
+      {"an unnamed lower key does not hide S", 0, {kTab, KEY_S}, oldPad, KEY_S},
+      {"two buttons: the lower bit", (1 << 9) | (1 << 5), {}, 5, oldKey},
+      {"bits above 15 are refused", 1 << 20, {}, oldPad, oldKey},
+      {"a refused bit does not hide a usable one", (1 << 20) | (1 << 12), {}, 12, oldKey},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DefaultKeyConfig();
+    Click(6);
+    Frame(0, 0, 0, c.pad, c.keys);
+    EXPECT_EQ(g_actionPad[ACT_JUMP], c.wantPad);
+    EXPECT_EQ(g_actionKey[ACT_JUMP], c.wantKey);
+  }
+}
+
+TEST_F(KconfTest, RowsShowNamesAndHelpInTheDefaultFont) {
+  auto sj = [](const char* s) { return plat::Utf8ToCp932(s); };
+  Click(6);
+  Frame(0, 0, 0, 1 << 6, {KEY_X});
+  kconf_->draw();
+  const auto texts = fake::CallsOf(fake::Op::DrawString);
+  ASSERT_EQ(texts.size(), 3u + 16u);
+  EXPECT_EQ(texts[0].text, sj("割り当てるキー"));
+  EXPECT_EQ(texts[0].colour, 0xFFFFFFu);
+  EXPECT_FLOAT_EQ(texts[2].y, 46.0f);
+  // Row 6 (jump) is the sixth pair: y 216.
+  EXPECT_EQ(texts[3 + 10].text, sj("3ボタン"));
+  EXPECT_EQ(texts[3 + 11].text, "X");
+  EXPECT_FLOAT_EQ(texts[3 + 10].y, 216.0f);
+
+  Click(9);  // restore the defaults
+  EXPECT_EQ(kconf_->cursorRow, 0);
+  EXPECT_EQ(fake::Picture(kconf_->pic).cell, 9);
+  fake::ClearCalls();
+  kconf_->draw();
+  const auto rows = fake::CallsOf(fake::Op::DrawString);
+  const char* want[] = {"↑パッド", "↑キー", "→パッド", "→キー", "↓パッド", "↓キー",
+                        "←パッド", "←キー", "4ボタン", "Z",     "3ボタン", "X",
+                        "1ボタン", "C",     "5ボタン", "A"};
+  EXPECT_EQ(rows[0].text, sj("設定する項目を"));
+  for (size_t i = 0; i < 16; ++i) {
+    EXPECT_EQ(rows[3 + i].text, sj(want[i])) << i;
+    EXPECT_FLOAT_EQ(rows[3 + i].x, i % 2 ? 312.0f : 232.0f);
+    EXPECT_FLOAT_EQ(rows[3 + i].y, static_cast<float>(56 + 32 * (i / 2)));
+    EXPECT_EQ(rows[3 + i].colour, 0u);
+  }
+  EXPECT_EQ(keyName(125), "\\");
+  EXPECT_EQ(padName(31), sj("28ボタン"));
+  EXPECT_EQ(padName(32), "");
+  int named = 0;
+  for (int k = 0; k < kKeyCount; ++k) named += !keyName(k).empty();
+  EXPECT_EQ(named, 53);
+}
+
+TEST_F(KconfTest, SaveRowWritesTheFileAndFadesBackToTheTitleAtTheBack) {
+  AddBack(new Probe("other"));
+  Click(6);
+  Frame(0, 0, 0, 0, {KEY_S});
+  Click(10);
+  EXPECT_EQ(kconf_->leaving, 1);
+  const std::string bytes = dir_.Read("configsave.dat");
+  ASSERT_EQ(bytes.size(), 64u);
+  EXPECT_EQ(static_cast<int>(bytes[32 + 4 * ACT_JUMP]), KEY_S);
+  auto* fade = dynamic_cast<C_feedout*>(g_objList.back());
+  ASSERT_NE(fade, nullptr);
+  EXPECT_EQ(fade->targetScene, 0);
+  const size_t count = g_objList.size();
+  Click(6);
+  Frame(0, 0, 0, 0, {KEY_Z});
+  EXPECT_EQ(kconf_->cursorRow, 10);
+  EXPECT_EQ(g_actionKey[ACT_JUMP], KEY_S);
+  EXPECT_EQ(g_objList.size(), count);
+}
+
+}  // namespace

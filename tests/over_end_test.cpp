@@ -1,0 +1,62 @@
+#include "screens/over_end.h"
+
+#include <gtest/gtest.h>
+
+#include "app/assets.h"
+#include "app/input.h"
+#include "app/main_loop.h"
+#include "screens/fades.h"
+#include "tests/test_support.h"
+
+namespace {
+
+using OverEndTest = GameTest;
+
+void Step(C_obj* obj, bool confirm) {
+  fake::SetKey(KEY_Z, confirm);
+  ReadKeyboard();
+  ReadPad();
+  obj->update();
+}
+
+TEST_F(OverEndTest, EndingFadesToResultOnAFreshPressOnly) {
+  LoadAssetTables();
+  g_curMusic = g_music[3];
+  // Confirm held since the previous scene: only a new press counts.
+  fake::SetKey(KEY_Z, true);
+  for (int i = 0; i < 5; ++i) {
+    ReadKeyboard();
+    ReadPad();
+  }
+  auto* end = new C_endtrue();
+  AddFront(end);
+  for (int i = 0; i < 3; ++i) Step(end, true);
+  EXPECT_EQ(g_objList.size(), 1u);
+  Step(end, false);
+  EXPECT_EQ(g_objList.size(), 1u);
+  Step(end, true);
+  ASSERT_EQ(g_objList.size(), 2u);
+  auto* fade = dynamic_cast<C_feedout*>(g_objList.front());
+  ASSERT_NE(fade, nullptr);
+  EXPECT_EQ(fade->targetScene, 8);
+  EXPECT_EQ(fake::CallsOf(fake::Op::SoundStop).size(), 1u);
+  Step(end, false);
+  Step(end, true);  // during the fade: nothing more
+  EXPECT_EQ(g_objList.size(), 2u);
+  EXPECT_EQ(fake::CallsOf(fake::Op::SoundStop).size(), 1u);
+}
+
+TEST_F(OverEndTest, GameOverTakesOneConfirmAndLeavesTheMusicPlaying) {
+  auto* over = new C_over();
+  AddFront(over);
+  EXPECT_EQ(over->x, 256.0);
+  EXPECT_EQ(over->drawOrder, 10);
+  Step(over, true);
+  EXPECT_EQ(over->done, 1);
+  Step(over, false);
+  Step(over, true);
+  EXPECT_EQ(over->done, 1);
+  EXPECT_TRUE(fake::CallsOf(fake::Op::SoundStop).empty());
+}
+
+}  // namespace

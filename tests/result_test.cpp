@@ -1,0 +1,182 @@
+#include "screens/result.h"
+
+#include <gtest/gtest.h>
+
+#include "app/assets.h"
+#include "app/input.h"
+#include "app/main_loop.h"
+#include "platform/encoding.h"
+#include "screens/fades.h"
+#include "story/glyph_font.h"
+#include "tests/test_support.h"
+
+namespace {
+
+std::string Sj(const char* utf8) {
+  return plat::Utf8ToCp932(utf8);
+}
+
+class ResultTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    LoadAssetTables();
+    buildGlyphMap();
+    g_lifeMax = 128;
+  }
+  void Run(int e, int t, int l, int d, int best) {
+    g_exitBit = e;
+    g_timeLeft = t;
+    g_life = l;
+    g_destroyCount = d;
+    g_bestScore = best;
+    result_ = new C_result();
+    AddFront(result_);
+  }
+  void Step(bool confirm = false, int key = KEY_Z) {
+    for (int k : {KEY_Z, KEY_UP, KEY_DOWN}) fake::SetKey(k, false);
+    if (confirm) fake::SetKey(key, true);
+    ReadKeyboard();
+    ReadPad();
+    fake::ClearCalls();
+    result_->update();
+  }
+  // Updates until the total is shown; returns {update number, linesShown} at each reveal.
+  std::vector<std::pair<int, int>> RevealAll() {
+    std::vector<std::pair<int, int>> reveals;
+    for (int n = 1; n <= 1000 && result_->resultState < 4; ++n) {
+      const int before = result_->linesShown;
+      Step(n % 7 == 0);  // attack presses during the reveal do nothing
+      if (result_->linesShown != before) reveals.push_back({n, result_->linesShown});
+    }
+    return reveals;
+  }
+  C_result* result_ = nullptr;
+};
+
+TEST(FormatNumber, PadsWithFullWidthSpacesAndNeverCuts) {
+  EXPECT_EQ(formatNumber(0, 3), Sj("　　０"));
+  EXPECT_EQ(formatNumber(2336, 6), Sj("　　２３３６"));
+  EXPECT_EQ(formatNumber(456, 3), Sj("４５６"));
+  EXPECT_EQ(formatNumber(123456, 3), Sj("１２３４５６"));
+  EXPECT_EQ(formatNumber(7, 0), Sj("７"));
+}
+
+TEST_F(ResultTest, ScoresEveryPartOfTheRun) {
+  struct Case {
+    int e, t, l, d;
+    int total;
+    const char* noDamage;  // UTF-8, "" when absent
+    bool destroyer;
+    const char* time;
+  };
+  const Case cases[] = {
+      {1, 456, 128, 3, 2336, "　ノーダメージＬＶ１　　　　３００", false, ""},
+      {8, 333, 128, 0, 2664 + 1280 + 2400 + 3000, "　ノーダメージＬＶ４　　　２４００", false,
+       "　タイムゾロ目　　　　　　３０００"},
+      {2, 233, 127, 0, 466 + 1270 + 1000, "", false, "　タイム下２ケタゾロ目　　１０００"},
+      {4, 400, 100, 25, 1600 + 1000 + 2500 + 2000 + 1000, "", true,
+       "　タイム下２ケタゾロ目　　１０００"},
+      {4, 0, 100, 24, 1000 + 2400, "", false, ""},
+      {4, 5, 100, 0, 20 + 1000, "", false, ""},
+      {3, 100, 128, 0, 300 + 1280 + 900 + 1000, "　ノーダメージ　　　　９００", false,
+       "　タイム下２ケタゾロ目　　１０００"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "E " << c.e << " T " << c.t << " L " << c.l << " D " << c.d);
+    Run(c.e, c.t, c.l, c.d, 1 << 30);
+    Step();
+    EXPECT_EQ(result_->totalScore, c.total);
+    EXPECT_EQ(result_->noDamageLine, Sj(c.noDamage));
+    EXPECT_EQ(result_->destroyerLine.empty(), !c.destroyer);
+    EXPECT_EQ(result_->timeLine, Sj(c.time));
+    EXPECT_EQ(result_->newRecord, 0);
+  }
+  Run(1, 456, 128, 3, 0);
+  Step();
+  EXPECT_EQ(result_->clearLine, Sj("　４５６×　１＝　　　　　　４５６"));
+  EXPECT_EQ(result_->lifeLine, Sj("　１２８×１０＝　　　　　１２８０"));
+  EXPECT_EQ(result_->destroyLine, Sj("　　３×１００＝　　　　　　３００"));
+  EXPECT_EQ(result_->totalLine, Sj("合計　　　　　　　　　　　２３３６Ｐ"));
+  for (const std::string* line :
+       {&result_->clearLine, &result_->lifeLine, &result_->destroyLine, &result_->noDamageLine})
+    EXPECT_EQ(line->size(), 34u);  // 17 full-width characters
+}
+
+TEST_F(ResultTest, RevealsARowEveryThirtyFramesThenTheTotalAndKeepsTheRecord) {
+  Run(1, 456, 128, 3, 100);
+  const auto reveals = RevealAll();
+  // The first update computes and starts the 11-frame pause; a state entered in
+  // an update already counts its first tick there. Row 8 passes over the empty
+  // destroyer and time rows straight to the total's turn.
+  const std::vector<std::pair<int, int>> want = {{40, 1},  {70, 2},  {100, 3},  {130, 4}, {160, 5},
+                                                 {190, 6}, {220, 7}, {250, 10}, {309, 11}};
+  EXPECT_EQ(reveals, want);
+  EXPECT_EQ(fake::CallsOf(fake::Op::SoundPlay).size(), 2u);  // the row sound and the cheer
+  EXPECT_EQ(fake::SoundPlayCount(g_se[2]), 9);
+  EXPECT_EQ(fake::SoundPlayCount(g_se[40]), 1);
+  EXPECT_EQ(g_bestScore, 2336);
+  EXPECT_EQ(dir_.Read("datasave.dat"), std::string("\x20\x09\x00\x00", 4));
+
+  fake::ClearCalls();
+  result_->draw();
+  const auto glyphs = fake::CallsOf(fake::Op::DrawRota);
+  std::vector<float> tops;
+  for (const auto& g : glyphs)
+    if (tops.empty() || tops.back() != g.y) tops.push_back(g.y);
+  const std::vector<float> want_tops = {96.4f,  119.4f, 142.4f, 165.4f, 188.4f,
+                                        211.4f, 234.4f, 257.4f, 330.4f};  // top + 8.4
+  ASSERT_EQ(tops.size(), want_tops.size());
+  for (size_t i = 0; i < tops.size(); ++i) EXPECT_NEAR(tops[i], want_tops[i], 1e-3);
+  EXPECT_FLOAT_EQ(glyphs.front().x, 70.0f);
+}
+
+TEST_F(ResultTest, NoBonusSkipsTheHeadingAndATieIsNoRecord) {
+  Run(2, 120, 50, 1, 240 + 500 + 100);
+  const auto reveals = RevealAll();
+  ASSERT_EQ(reveals.size(), 7u);
+  EXPECT_EQ(reveals[5], std::make_pair(190, 10));  // destruction row, then the total's turn
+  EXPECT_EQ(reveals[6], std::make_pair(249, 11));
+  EXPECT_EQ(fake::SoundPlayCount(g_se[40]), 0);
+  EXPECT_EQ(dir_.Read("datasave.dat"), "");
+  const std::string heading = Sj("ボーナスポイント");
+  result_->draw();
+  const auto glyphs = fake::CallsOf(fake::Op::DrawRota);
+  for (const auto& g : glyphs) EXPECT_NE(g.y, 226.0f + 8.4f);
+}
+
+TEST_F(ResultTest, MenuOpensOnAFreshPressThenReplaysOrGoesToTheTitle) {
+  struct Case {
+    std::vector<int> moves;
+    int scene;
+  };
+  const Case cases[] = {{{}, 1}, {{KEY_DOWN}, 0}, {{KEY_DOWN, KEY_UP}, 1}, {{KEY_UP}, 1}};
+  for (const Case& c : cases) {
+    for (C_obj* o : g_objList) delete o;
+    g_objList.clear();
+    Run(1, 10, 10, 0, 1 << 30);
+    RevealAll();
+    Step();
+    Step(true);
+    EXPECT_EQ(result_->resultState, 5);
+    Step(true);  // held: does not also answer
+    EXPECT_EQ(result_->menuDone, 0);
+    EXPECT_EQ(fake::Picture(result_->pic).cell, 4);
+    for (int k : c.moves) {
+      Step(true, k);
+      Step();
+    }
+    Step();
+    Step(true);
+    ASSERT_EQ(result_->menuDone, 1);
+    auto* fade = dynamic_cast<C_feedout*>(g_objList.front());
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(fade->targetScene, c.scene);
+    fake::ClearCalls();
+    result_->draw();
+    const auto draws = fake::CallsOf(fake::Op::DrawRota);
+    EXPECT_EQ(fake::Picture(draws.back().handle).cell, 4 + (c.scene == 0 ? 1 : 0));
+  }
+}
+
+}  // namespace
