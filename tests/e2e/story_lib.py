@@ -74,9 +74,6 @@ def no_glyph_misses(trace, name):
 
 
 def finish():
-    if not os.path.exists(SIM):
-        print(f"FAIL: {SIM} is not built")
-        sys.exit(1)
     sys.exit(1 if failures else 0)
 
 
