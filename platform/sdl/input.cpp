@@ -31,6 +31,10 @@ struct InputState {
   SDL_Joystick* pad = nullptr;
   SDL_JoystickID padId = -1;
   Scripted scripted;
+  // Presses seen since the last read: a tap that goes down and up between two
+  // frames still reads as held for one frame.
+  unsigned char tappedKeys[256] = {};
+  Uint32 tappedButtons = 0;
 };
 InputState g_input;
 
@@ -74,6 +78,12 @@ void InitInput() {
 }
 
 void HandleInputEvent(const SDL_Event& e) {
+  if (e.type == SDL_KEYDOWN) {
+    for (const KeyMapping& m : kKeyMap) {
+      if (m.scancode == e.key.keysym.scancode) g_input.tappedKeys[m.code] = 1;
+    }
+  }
+  if (e.type == SDL_MOUSEBUTTONDOWN) g_input.tappedButtons |= SDL_BUTTON(e.button.button);
   if (e.type == SDL_JOYDEVICEADDED) OpenPad(e.jdevice.which);
   if (e.type == SDL_JOYDEVICEREMOVED && e.jdevice.which == g_input.padId) {
     ClosePad();
@@ -101,6 +111,8 @@ void GetKeyState(unsigned char keys[256]) {
   for (const sdl::KeyMapping& m : sdl::kKeyMap) {
     if (m.scancode < count && state[m.scancode]) keys[m.code] = 1;
   }
+  for (int k = 0; k < 256; ++k) keys[k] |= g_input.tappedKeys[k];
+  std::memset(g_input.tappedKeys, 0, sizeof g_input.tappedKeys);
 }
 
 int GetPadState() {
@@ -140,7 +152,8 @@ void GetMousePos(int* x, int* y) {
 
 int GetMouseButtons() {
   if (sdl::Ctx().headless) return g_input.scripted.buttons;
-  const Uint32 b = SDL_GetMouseState(nullptr, nullptr);
+  const Uint32 b = SDL_GetMouseState(nullptr, nullptr) | g_input.tappedButtons;
+  g_input.tappedButtons = 0;
   int bits = 0;
   if (b & SDL_BUTTON(SDL_BUTTON_LEFT)) bits |= 1;
   if (b & SDL_BUTTON(SDL_BUTTON_RIGHT)) bits |= 2;
