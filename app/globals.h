@@ -10,7 +10,8 @@ extern int g_sceneNo;    // row of the scene table
 // Every live object. The list owns them, except the two static scene objects.
 extern std::list<C_obj*> g_objList;
 
-extern C_kikuo* g_player;  // the live player or null; not owning
+// The live player or null; not owning. The player clears it when it is destroyed.
+extern C_kikuo* g_player;
 extern int g_stagePhase;   // 0 running, 1 paused, 2 dying, 3 countdown, 4 cleared
 extern int g_life;
 extern int g_lifeMax;
