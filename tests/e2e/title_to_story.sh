@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Title -> confirm, confirm -> the fade darkens over 51 updates, the next update
 # asks for row 2, the unload and load take a frame each, and the new scene
-# starts black under the fade-in, which clears and retires. (The opening scene
-# itself draws on black; kconfig_round_trip.sh checks a scene lighting up.)
+# starts black under the fade-in, then brightens as it clears and retires.
 # Usage: title_to_story.sh BUILD_DIR
 set -u
 build=${1:?usage: title_to_story.sh BUILD_DIR}
@@ -17,7 +16,7 @@ trap 'rm -rf "$work"' EXIT
 printf '2 Z\n4 Z\n' >"$work/in.txt"
 "$sim" --frames 120 --save "$work/save" --input "$work/in.txt" --trace "$work/t.jsonl" \
   --trace-objects --shot "3:$work/f3.png" --shot "54:$work/f54.png" --shot "55:$work/f55.png" \
-  --shot "59:$work/f59.png" 2>"$work/err" ||
+  --shot "59:$work/f59.png" --shot "85:$work/f85.png" --shot "112:$work/f112.png" 2>"$work/err" ||
   { echo "FAIL: runner: $(cat "$work/err")"; exit 1; }
 
 PYTHONPATH="$here" python3 - "$work" <<'PY'
@@ -41,11 +40,14 @@ assert "feed" not in names(113), "the fade-in retires when clear"
 for f, line in t.items():
     assert not line["log"], f"frame {f} logged {line['log']}"
 
-# Black exactly from the 51st update; the title showed before and the new scene after.
+# Black exactly from the 51st update; the title showed before and the new scene after,
+# brightening under the fade-in (half way at frame 85, clear by frame 110).
 assert picture.brightest(f"{work}/f55.png") == 0, "not black at the 51st update"
 assert picture.brightest(f"{work}/f59.png") == 0, "the new scene starts black"
 if picture.brightest(f"{work}/f3.png") > 0:
     assert picture.brightest(f"{work}/f54.png") > 0, "black too early"
+    half, clear = picture.brightest(f"{work}/f85.png"), picture.brightest(f"{work}/f112.png")
+    assert 0 < half < clear, f"the new scene does not brighten: {half}, {clear}"
 else:
     print("note: the title draws nothing visible (no pictures in the data folder)")
 PY
