@@ -1,5 +1,5 @@
 // After the chase: out of breath, Hiiragi runs into An and Sakura, who have
-// heard a rumour about him; he escaped Kaede only to be cornered by them.
+// heard a rumour about him; he escaped Kaede only to be cornered by Sakura.
 #include "story/script.h"
 
 Script RumourScript() {
@@ -38,7 +38,7 @@ Script RumourScript() {
               Wait(24),
               Say(25, "桜", "逃がさないよ。ゆっくり聞かせてね。"),
               Wait(26),
-              Narrate(27, "楓から逃げ切ったと思ったら、今度は二人に捕まってしまった。"),
+              Narrate(27, "楓から逃げ切ったと思ったら、今度は桜につかまってしまった。"),
               Wait(28),
               Closing(29, 8, 0),
           }};

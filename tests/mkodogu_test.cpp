@@ -87,6 +87,10 @@ TEST_F(DirectorTest, StepsHandOverInTheSameUpdateAndDropTheLineOnceItCloses) {
   EXPECT_EQ(g_storyStep, 3);
   EXPECT_EQ(All<C_feedio>("feedio").size(), 1u);
   EXPECT_EQ(fake::SoundPlayCount(g_se[5]), 1);
+  const auto volume = fake::CallsOf(fake::Op::SoundVolume);
+  ASSERT_EQ(volume.size(), 1u);
+  EXPECT_EQ(volume[0].handle, g_se[5]);
+  EXPECT_EQ(volume[0].i1, 200);
   Frame();
   EXPECT_EQ(g_portraitLeft.fade, 1);
   EXPECT_EQ(MusicStops(), 0);
@@ -211,6 +215,18 @@ TEST_F(DirectorTest, StandsShowTheirSlotAndFadeIn) {
   EXPECT_EQ(calls[0].op, fake::Op::Filter);
   EXPECT_EQ(calls[2].scale, 0.75f);
   EXPECT_EQ(calls[4].op, fake::Op::Filter);
+}
+
+TEST_F(DirectorTest, ABadSkipButtonNumberOnlyLogsAndTheScriptGoesOn) {
+  g_actionPad[ACT_JUMP] = 16;
+  Director(4);
+  for (int i = 0; i < 120; ++i) {
+    UpdateAll();  // not Frame(): it would write the counter of the bad button number
+    RetireObjects();
+  }
+  EXPECT_EQ(All<C_serihu>("serihu").size(), 1u);
+  EXPECT_EQ(All<C_feedout>("feedout").size(), 0u);
+  EXPECT_EQ(fake::CallsOf(fake::Op::Log).size(), 120u);
 }
 
 TEST_F(DirectorTest, StagePhaseFreezesEveryRole) {

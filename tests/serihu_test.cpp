@@ -154,7 +154,7 @@ TEST_F(SerihuTest, DrawsBoxIconAndNamePlateAtTheirPlaces) {
   C_serihu s(Sj("あ"), 12, 8, 256, 320, 255, false, Sj("柊"));
   s.draw();
   const auto rota = fake::CallsOf(fake::Op::DrawRota);
-  ASSERT_GE(rota.size(), 2u);
+  ASSERT_EQ(rota.size(), 3u);  // box, icon, name plate; no rows yet, no marker
   EXPECT_EQ(plat::Cp932ToUtf8(fake::Picture(rota[0].handle).path),
             dir_.path() + "gazo/よこなが.png");
   EXPECT_EQ(fake::Picture(rota[0].handle).cell, 0);
@@ -163,7 +163,43 @@ TEST_F(SerihuTest, DrawsBoxIconAndNamePlateAtTheirPlaces) {
   EXPECT_EQ(fake::Picture(rota[1].handle).cell, 36);
   EXPECT_EQ(rota[1].x, 100.0f);
   EXPECT_EQ(rota[1].y, 304.0f);
+  // The name plate: left 76, top 244, so its one glyph is centred 6 right and 8.4 down.
+  EXPECT_EQ(fake::Picture(rota[2].handle).cell, g_glyphMap.at(Sj("柊")));
+  EXPECT_EQ(rota[2].x, 82.0f);
+  EXPECT_FLOAT_EQ(rota[2].y, 252.4f);
   EXPECT_EQ(fake::CallsOf(fake::Op::FillBox).size(), 0u);
+
+  // With the band: one black strip under the box, one pixel wider on each side.
+  C_serihu banded(Sj("あ"), 12, 8, 256, 320, 255, true, "");
+  fake::ClearCalls();
+  banded.draw();
+  const auto box = fake::CallsOf(fake::Op::FillBox);
+  ASSERT_EQ(box.size(), 1u);
+  EXPECT_EQ(fake::Calls()[1].op, fake::Op::FillBox);  // after blending is switched off
+  EXPECT_EQ((std::vector<int>{box[0].i1, box[0].i2, box[0].i3, box[0].i4}),
+            (std::vector<int>{-1, 288, 513, 385}));
+  EXPECT_EQ(box[0].colour, plat::MakeColour(0, 0, 0));
+}
+
+TEST_F(SerihuTest, ABadButtonNumberStopsOnlyWhatItReads) {
+  // Fast-forward unreadable: revealing goes on at the normal pace.
+  g_actionPad[ACT_DOWN] = 16;
+  C_serihu s = Line("あ");
+  for (int u = 1; u <= 7; ++u) s.update();
+  EXPECT_EQ(s.lines[0].text, "");
+  s.update();
+  EXPECT_EQ(s.lines[0].text, Sj("あ"));
+  EXPECT_EQ(fake::CallsOf(fake::Op::Log).size(), 8u);  // one message per read
+
+  // Confirm unreadable: the wait can never end and the message repeats.
+  for (int u = 1; u <= 8; ++u) s.update();
+  ASSERT_EQ(s.waitingForConfirm, 1);
+  g_actionPad[ACT_ATTACK] = 16;
+  fake::ClearCalls();
+  for (int u = 0; u < 40; ++u) s.update();
+  EXPECT_EQ(s.waitingForConfirm, 1);
+  EXPECT_EQ(s.closeStep, 0);
+  EXPECT_EQ(fake::CallsOf(fake::Op::Log).size(), 40u);
 }
 
 }  // namespace
