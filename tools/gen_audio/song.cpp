@@ -148,8 +148,9 @@ void Song::stabs(const Instrument& ins, double bar, double stepBeats, std::strin
   }
 }
 
-void Song::bass(const Instrument& ins, double bar, double stepBeats, std::string_view symbols,
-                std::string_view pattern, double patternBeats, int octave, double gain) {
+template <typename Place>
+void Song::walkPattern(double bar, double stepBeats, std::string_view symbols,
+                       std::string_view pattern, double patternBeats, int octave, Place place) {
   const std::vector<ChordSpan> spans = parseChords(bar, stepBeats, symbols, octave);
   const std::string p = letters(pattern);
   if (spans.empty() || p.empty()) return;
@@ -159,50 +160,54 @@ void Song::bass(const Instrument& ins, double bar, double stepBeats, std::string
     const char c = p[i % p.size()];
     const ChordSpan* s = chordAt(spans, beat);
     if (c == '-' && !notes_.empty()) notes_.back().beats += patternBeats;
-    if (c == '-' || c == '.' || !s) continue;
-    std::vector<int> steps;
-    for (int t : s->tones) steps.push_back(((t - s->root) % 12 + 12) % 12);
-    std::sort(steps.begin(), steps.end());
-    int offset = 0;
-    switch (c) {
-      case 'R':
-        offset = 0;
-        break;
-      case '3':
-        offset = steps.size() > 1 ? steps[1] : 4;
-        break;
-      case '5':
-        offset = 7;
-        break;
-      case '7':
-        offset = steps.size() > 3 ? steps[3] : 10;
-        break;
-      case '8':
-        offset = 12;
-        break;
-      default:
-        fail(std::string("bad bass step '") + c + "'");
-    }
-    notes_.push_back({ins, beat, patternBeats, static_cast<double>(s->root + offset), gain});
+    if (c == '-' || !s) continue;
+    place(c, *s, beat);
   }
+}
+
+void Song::bass(const Instrument& ins, double bar, double stepBeats, std::string_view symbols,
+                std::string_view pattern, double patternBeats, int octave, double gain) {
+  walkPattern(
+      bar, stepBeats, symbols, pattern, patternBeats, octave,
+      [&](char c, const ChordSpan& s, double beat) {
+        if (c == '.') return;
+        std::vector<int> steps;
+        for (int t : s.tones) steps.push_back(((t - s.root) % 12 + 12) % 12);
+        std::sort(steps.begin(), steps.end());
+        int offset = 0;
+        switch (c) {
+          case 'R':
+            offset = 0;
+            break;
+          case '3':
+            offset = steps.size() > 1 ? steps[1] : 4;
+            break;
+          case '5':
+            offset = 7;
+            break;
+          case '7':
+            offset = steps.size() > 3 ? steps[3] : 10;
+            break;
+          case '8':
+            offset = 12;
+            break;
+          default:
+            fail(std::string("bad bass step '") + c + "'");
+        }
+        notes_.push_back({ins, beat, patternBeats, static_cast<double>(s.root + offset), gain});
+      });
 }
 
 void Song::arp(const Instrument& ins, double bar, double stepBeats, std::string_view symbols,
                std::string_view pattern, double patternBeats, int octave, double gain) {
-  const std::vector<ChordSpan> spans = parseChords(bar, stepBeats, symbols, octave);
-  const std::string p = letters(pattern);
-  if (spans.empty() || p.empty()) return;
-  const double end = spans.back().beat + spans.back().beats;
-  size_t i = 0;
-  for (double beat = spans.front().beat; beat < end - 1e-9; beat += patternBeats, ++i) {
-    const char c = p[i % p.size()];
-    const ChordSpan* s = chordAt(spans, beat);
-    if (c == '-' && !notes_.empty()) notes_.back().beats += patternBeats;
-    if (c < '0' || c > '9' || !s) continue;
-    const size_t k = static_cast<size_t>(c - '0');
-    const int note = s->tones[k % s->tones.size()] + 12 * static_cast<int>(k / s->tones.size());
-    notes_.push_back({ins, beat, patternBeats, static_cast<double>(note), gain});
-  }
+  walkPattern(bar, stepBeats, symbols, pattern, patternBeats, octave,
+              [&](char c, const ChordSpan& s, double beat) {
+                if (c < '0' || c > '9') return;
+                const size_t k = static_cast<size_t>(c - '0');
+                const int note =
+                    s.tones[k % s.tones.size()] + 12 * static_cast<int>(k / s.tones.size());
+                notes_.push_back({ins, beat, patternBeats, static_cast<double>(note), gain});
+              });
 }
 
 void Song::drums(double bar, double stepBeats, std::string_view line, int times, double gain) {

@@ -69,6 +69,11 @@ class Song {
   std::vector<ChordSpan> parseChords(double bar, double stepBeats, std::string_view symbols,
                                      int octave) const;
   const ChordSpan* chordAt(const std::vector<ChordSpan>& spans, double beat) const;
+  // Walks a bass or arpeggio pattern over the chords, one step every patternBeats:
+  // "-" lengthens the previous note; `place` gets each other step with its chord.
+  template <typename Place>
+  void walkPattern(double bar, double stepBeats, std::string_view symbols, std::string_view pattern,
+                   double patternBeats, int octave, Place place);
 
   double bpm_;
   double beatsPerBar_;
