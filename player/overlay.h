@@ -1,0 +1,17 @@
+// Pictures and small menus over the running stage: the countdown, the pause menu
+// and the continue menu.
+#pragma once
+#include <cstdint>
+
+#include "world/obj.h"
+
+class C_hefect2 : public C_chara {
+ public:
+  static constexpr int kCountdown = 1, kContinueMenu = 3, kPauseMenu = 4;
+  C_hefect2(double x, double y, int kind);
+  void update() override;
+
+  std::int32_t kind;
+  std::int32_t menuChoice = 0;  // for the countdown, its frame count
+  std::int32_t menuDone = 0;
+};
