@@ -1,8 +1,11 @@
 // Entry point of the windowed game: no command-line options; the data folder
 // beside the executable becomes the working folder.
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
+#include "app/assets.h"
 #include "app/game.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -11,16 +14,33 @@
 namespace {
 // Clock reading taken after the previous frame was presented.
 int g_lastFrameTime = 0;
+
+long long MsSince(std::chrono::steady_clock::time_point t) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t)
+      .count();
+}
 }  // namespace
 
 int main(int, char**) {
+  // Start-up is timed from here, the same way the headless runner reports it.
+  const auto start = std::chrono::steady_clock::now();
   std::error_code ec;
   std::filesystem::current_path(plat::ExecutableDir() + "data", ec);
+  // The files decode on other cores while the window and the renderer open.
+  PrefetchAssetFiles();
   if (!plat::Init(plat::InitOptions{})) return -1;
   GameStartup("", "");
+  const long long loadedMs = MsSince(start);
+  bool first = true;
   // Frames are paced to 16 ms from the clock reading after the previous present;
   // a slow frame is not made up for.
   while (GameFrame() == FrameResult::Continue) {
+    if (first) {
+      std::fprintf(stderr,
+                   "quillomere: assets loaded in %lld ms, first frame presented in %lld ms\n",
+                   loadedMs, MsSince(start));
+      first = false;
+    }
     const int wait = 16 - (plat::NowMs() - g_lastFrameTime);
     if (wait > 0) plat::SleepMs(wait);
     g_lastFrameTime = plat::NowMs();

@@ -119,6 +119,7 @@ bool Init(const InitOptions& opts) {
 }
 
 void Shutdown() {
+  sdl::ShutdownPrefetch();
   sdl::ShutdownText();
   sdl::ShutdownAudio();
   sdl::ShutdownInput();
