@@ -12,7 +12,7 @@ extern std::list<C_obj*> g_objList;
 
 // The live player or null; not owning. The player clears it when it is destroyed.
 extern C_kikuo* g_player;
-extern int g_stagePhase;  // 0 running, 1 paused, 2 dying, 3 countdown, 4 cleared
+extern int g_stagePhase;   // 0 running, 1 paused, 2 dying, 3 countdown, 4 cleared
 extern int g_life;
 extern int g_lifeMax;
 extern int g_timeUp;
