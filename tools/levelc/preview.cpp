@@ -1,7 +1,7 @@
 // qm-stage-preview <stage.tmx> <gazoDir> <outDir>: writes markers.png (the
-// marker tileset the stage source shows in Tiled) and the preview maps
-// preview-stage.tmx (the whole stage) and preview-zone1..3.tmx (one per pursuer
-// zone) into <outDir>; the build renders them with tmxrasterizer.
+// marker tileset the stage source shows in Tiled), preview-sky.png and the
+// preview maps preview-stage.tmx (the whole stage) and preview-zone1..3.tmx (one
+// per pursuer zone) into <outDir>; the build renders them with tmxrasterizer.
 #include <cairo.h>
 
 #include <cstdio>

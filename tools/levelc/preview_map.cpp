@@ -207,8 +207,11 @@ class Builder {
 
   void Text(pugi::xml_node group, double x, double y, const std::string& label,
             const char* colour) {
-    pugi::xml_node o =
-        Object(group, x, y, spec_.labelPx * 0.6 * (label.size() + 2), spec_.labelPx * 1.3);
+    const double w = spec_.labelPx * 0.6 * (label.size() + 2);
+    // Labels near the preview's right edge move left so that they stay whole.
+    const double right = spec_.endColumn * kTile;
+    if (x + w > right) x = right - w;
+    pugi::xml_node o = Object(group, x, y, w, spec_.labelPx * 1.3);
     pugi::xml_node t = o.append_child("text");
     t.append_attribute("pixelsize") = static_cast<int>(std::lround(spec_.labelPx));
     t.append_attribute("bold") = 1;
