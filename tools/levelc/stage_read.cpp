@@ -249,12 +249,16 @@ class Reader {
       // A tile object hangs from its bottom-left corner, any other from its top-left.
       const bool tileObject = o.attribute("gid");
       const double cx = x / kTileSize, cy = y / kTileSize - (tileObject ? 1 : 0);
-      if (cx != std::floor(cx) || cy != std::floor(cy))
-        return Fail(what + " at x " + o.attribute("x").as_string() + ", y " +
-                    o.attribute("y").as_string() + " is off the grid of 32-pixel cells");
-      if (cx < 0 || cy < 0 || cx >= out_->columns || cy >= out_->rows)
-        return Fail(what + " lies off the map, at " +
-                    Cell(static_cast<int>(cx), static_cast<int>(cy)));
+      const std::string at = std::string(" at x ") + o.attribute("x").as_string() + ", y " +
+                             o.attribute("y").as_string();
+      if (!std::isfinite(cx) || !std::isfinite(cy) || cx != std::floor(cx) || cy != std::floor(cy))
+        return Fail(what + at + " is off the grid of 32-pixel cells");
+      if (cx < 0 || cy < 0 || cx >= out_->columns || cy >= out_->rows) {
+        // Name the cell only while it is a number a reader can use.
+        const bool near = std::fabs(cx) < 1e6 && std::fabs(cy) < 1e6;
+        return Fail(what + at + " lies off the map" +
+                    (near ? ", in " + Cell(static_cast<int>(cx), static_cast<int>(cy)) : ""));
+      }
       w.column = static_cast<int>(cx);
       w.row = static_cast<int>(cy);
       const std::string where = what + " (" + Cell(w.column, w.row) + ")";
