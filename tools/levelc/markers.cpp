@@ -25,15 +25,19 @@ void DrawMarker(cairo_t* cr, const Marker& m) {
   cairo_set_source_rgba(cr, 0.85, 0.0, 0.75, 0.9);
   if (m.value == -999) {
     // Ground rises 64 px over the cell: it leaves through the top halfway across.
-    cairo_move_to(cr, 0, kTile);
-    cairo_line_to(cr, kTile / 2.0, 0);
-    cairo_line_to(cr, kTile, 0);
-    cairo_line_to(cr, kTile, kTile);
-    cairo_close_path(cr);
+    auto outline = [cr] {
+      cairo_move_to(cr, 0, kTile);
+      cairo_line_to(cr, kTile / 2.0, 0);
+      cairo_line_to(cr, kTile, 0);
+      cairo_line_to(cr, kTile, kTile);
+      cairo_close_path(cr);
+    };
     cairo_save(cr);
-    cairo_clip_preserve(cr);
+    outline();
+    cairo_clip(cr);
     Hatch(cr, 0, 0, kTile, kTile);
     cairo_restore(cr);
+    outline();
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
   } else if (m.value >= 720) {
