@@ -260,4 +260,16 @@ TEST_F(PlayerObjectsTest, ThirteenHitsOfTenKill) {
   EXPECT_EQ(g_stagePhase, 2);
 }
 
+TEST_F(PlayerObjectsTest, APauseInTheFrameOfDeathDoesNotUndoTheDeath) {
+  auto* player = new C_kikuo(100, 100);
+  AddFront(player);
+  g_stagePhase = 0;
+  g_timeUp = 1;  // the clock ran out this frame
+  Hold({KEY_C});
+  player->update();
+  EXPECT_EQ(player->lifeState, 2);
+  EXPECT_EQ(g_stagePhase, 2);
+  for (C_obj* o : g_objList) EXPECT_EQ(dynamic_cast<C_hefect2*>(o), nullptr) << "no pause menu";
+}
+
 }  // namespace
