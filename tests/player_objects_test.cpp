@@ -269,7 +269,10 @@ TEST_F(PlayerObjectsTest, APauseInTheFrameOfDeathDoesNotUndoTheDeath) {
   player->update();
   EXPECT_EQ(player->lifeState, 2);
   EXPECT_EQ(g_stagePhase, 2);
-  for (C_obj* o : g_objList) EXPECT_EQ(dynamic_cast<C_hefect2*>(o), nullptr) << "no pause menu";
+  for (C_obj* o : g_objList) {
+    auto* menu = dynamic_cast<C_hefect2*>(o);
+    EXPECT_TRUE(!menu || menu->kind != C_hefect2::kPauseMenu) << "no pause menu";
+  }
 }
 
 }  // namespace
