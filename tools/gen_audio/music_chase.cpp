@@ -122,6 +122,7 @@ struct Level {
   static constexpr double kCrash = 0.9;
   static constexpr double kHats = 0.9;
   static constexpr double kQuietDrums = 0.6;
+  static constexpr double kTurnSnare = 0.8;
   static constexpr double kRollFrom = 0.5, kRollStep = 0.15;  // the build's snare swells
 };
 
@@ -172,6 +173,7 @@ void themeAgain(Song& s, double bar) {
   s.chords(inst::kPad, bar, 2, kTheme2Chords, 4, Level::kPad);
   rockBeat(s, bar, 7, kHats16);
   s.drums(bar + 7, 0.25, kFillSnare);
+  crash(s, bar);
 }
 
 void street(Song& s, double bar) {
@@ -229,7 +231,7 @@ void turn(Song& s, double bar) {
   s.chords(inst::kPad, bar, 2, kTurnChords, 4, Level::kPad);
   s.bass(inst::kBassSynth, bar, 2, kTurnChords, kTurnBass, 0.5, 2);
   s.drums(bar, 0.25, kTurnHits, 2);
-  s.drums(bar, 0.25, kTurnSnare, 2, Level::kQuietDrums);
+  s.drums(bar, 0.25, kTurnSnare, 2, Level::kTurnSnare);
   s.drums(bar, 0.25, kHats16, 3, Level::kHats);
   s.drums(bar + 2, 0.25, kBeatPush);
   s.drums(bar + 3, 0.25, kTurnFill);
