@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 
 #include "app/game.h"
 #include "app/globals.h"
@@ -16,6 +17,7 @@
 #include "platform/video.h"
 #include "tools/sim/script.h"
 #include "tools/sim/trace.h"
+#include "world/level.h"
 
 namespace {
 
@@ -105,11 +107,21 @@ int main(int argc, char** argv) {
               plat::Utf8ToCp932(WithSlash(opts.saveDir)));
   const long long loadedMs = MsSince(start);
   if (opts.scene >= 0) g_sceneNo = opts.scene;
+  for (const sim::LevelFile& lf : opts.levels) SetLevelOverride(lf.row, plat::Utf8ToCp932(lf.path));
   for (const sim::Setting& s : opts.settings) *SettableGlobal(s.name) = s.value;
 
   int status = 0;
   for (int frame = 1; frame <= opts.frames; ++frame) {
-    const sim::FrameInput in = script.At(frame);
+    sim::FrameInput in = script.At(frame);
+    if (opts.steer) {
+      std::string line;
+      if (!std::getline(std::cin, line)) break;
+      sim::InputScript one;
+      if (line.find_first_not_of(" \t\r") != std::string::npos &&
+          !one.Parse("1 " + line + "\n", &error))
+        return Fail("frame " + std::to_string(frame) + ": " + error);
+      in = one.At(1);
+    }
     plat::SetScriptedInput(in.keys, in.pad, in.mouseX, in.mouseY, in.buttons);
     const FrameResult result = GameFrame();
     if (frame == 1) {
@@ -118,7 +130,11 @@ int main(int argc, char** argv) {
                    loadedMs, MsSince(start));
     }
     const plat::Journal journal = plat::TakeJournal();
-    if (trace.is_open()) trace << sim::TraceLine(frame, journal, opts.traceObjects) << '\n';
+    if (trace.is_open() || opts.steer) {
+      const std::string line = sim::TraceLine(frame, journal, opts.traceObjects);
+      if (trace.is_open()) trace << line << '\n';
+      if (opts.steer) std::cout << line << std::endl;
+    }
     g_glyphMisses = 0;
     for (const sim::Shot& shot : opts.shots) {
       if (shot.frame == frame && !plat::SaveScreenshot(shot.path)) {

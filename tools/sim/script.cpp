@@ -96,8 +96,12 @@ const char* const kSettableGlobals[5] = {"g_life", "g_timeLeft", "g_destroyCount
 
 const char* Usage() {
   return "usage: quillomere-sim [--data DIR] [--save DIR] [--frames N] [--scene ROW]\n"
-         "                      [--set NAME=INT]... [--input FILE] [--shot N:FILE.png]...\n"
-         "                      [--trace FILE] [--trace-objects]\n";
+         "                      [--level ROW=FILE]... [--set NAME=INT]... [--input FILE] [--shot "
+         "N:FILE.png]...\n"
+         "                      [--trace FILE] [--trace-objects] [--steer]\n"
+         "--steer reads one line of inputs per frame from stdin (as an input-script line\n"
+         "without its frame range; an empty line presses nothing) and answers each with\n"
+         "its trace line on stdout, so a program can play the game.\n";
 }
 
 bool ParseArgs(const std::vector<std::string>& args, Options* out, std::string* error) {
@@ -111,7 +115,8 @@ bool ParseArgs(const std::vector<std::string>& args, Options* out, std::string* 
     std::string v;
     auto value = [&] { return TakeValue(args, &i, inlineValue, hasInline, &v, error); };
 
-    const bool flag = name == "--help" || name == "-h" || name == "--trace-objects";
+    const bool flag =
+        name == "--help" || name == "-h" || name == "--trace-objects" || name == "--steer";
     if (flag && hasInline) {
       *error = name + " takes no value";
       return false;
@@ -120,6 +125,8 @@ bool ParseArgs(const std::vector<std::string>& args, Options* out, std::string* 
       o.help = true;
     } else if (name == "--trace-objects") {
       o.traceObjects = true;
+    } else if (name == "--steer") {
+      o.steer = true;
     } else if (name == "--data") {
       if (!value()) return false;
       o.dataDir = v;
@@ -140,6 +147,17 @@ bool ParseArgs(const std::vector<std::string>& args, Options* out, std::string* 
         return false;
       }
       (name == "--frames" ? o.frames : o.scene) = n;
+    } else if (name == "--level") {
+      if (!value()) return false;
+      const size_t at = v.find('=');
+      LevelFile lf;
+      if (at == std::string::npos || !ParseInt(v.substr(0, at), &lf.row) || lf.row < 0 ||
+          at + 1 >= v.size()) {
+        *error = "--level wants ROW=FILE: " + v;
+        return false;
+      }
+      lf.path = v.substr(at + 1);
+      o.levels.push_back(lf);
     } else if (name == "--set") {
       Setting s;
       if (!value() || !ParseSetting(v, &s, error)) return false;
