@@ -81,6 +81,12 @@ void ShutdownText();
 // Draws the debug log over the picture; called by Present.
 void DrawLogOverlay();
 
+// F11 / Alt+Enter. Called by the message pump.
+void ToggleFullscreen();
+// Brings SDL's window size (and with it the renderer's output) in line with the
+// size the window really has; called every frame before the picture is laid out.
+void FollowRealWindowSize();
+
 // Where the 512 x 384 picture lands in an output of the given size in pixels.
 SDL_Rect PictureRect(int outputW, int outputH);
 
