@@ -1,5 +1,6 @@
-// Entry point of the windowed game: no command-line options; the data folder
-// beside the executable becomes the working folder.
+// Entry point of the windowed game: no command-line options. The data folder
+// found from the executable's place becomes the working folder; saves go there
+// too unless it is read-only (see FindGameFolders).
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -7,7 +8,9 @@
 
 #include "app/assets.h"
 #include "app/game.h"
+#include "app/paths.h"
 #include "platform/clock.h"
+#include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/video.h"
 
@@ -24,12 +27,23 @@ long long MsSince(std::chrono::steady_clock::time_point t) {
 int main(int, char**) {
   // Start-up is timed from here, the same way the headless runner reports it.
   const auto start = std::chrono::steady_clock::now();
+  GameFolders folders = FindGameFolders(plat::ExecutableDir());
+  // The game's own file names are CP932; a folder that does not survive the
+  // round trip cannot be named by them.
+  const std::string saveRoot = plat::Utf8ToCp932(folders.save);
+  if (plat::Cp932ToUtf8(saveRoot) != folders.save) {
+    std::fprintf(stderr,
+                 "quillomere: cannot keep saves in %s (its name cannot be written in CP932)\n",
+                 folders.save.c_str());
+    folders.save.clear();
+  }
   std::error_code ec;
-  std::filesystem::current_path(plat::ExecutableDir() + "data", ec);
+  std::filesystem::current_path(folders.data, ec);
   // The files decode on other cores while the window and the renderer open.
   PrefetchAssetFiles();
   if (!plat::Init(plat::InitOptions{})) return -1;
-  GameStartup("", "");
+  g_makeSaveRoot = !folders.save.empty();
+  GameStartup("", plat::Utf8ToCp932(folders.save));
   const long long loadedMs = MsSince(start);
   bool first = true;
   // Frames are paced to 16 ms from the clock reading after the previous present;
