@@ -201,6 +201,9 @@ TEST_F(Windowed, ASecondPadTakesOverWhenTheFirstIsUnplugged) {
 }
 
 TEST_F(Windowed, APadPluggedInMidGameDrivesThePlayer) {
+  if (!std::filesystem::exists(std::string(QM_DATA_DIR) + "/csv/stage.csv")) {
+    GTEST_SKIP() << "the data folder was not generated (QM_ASSETS=OFF)";
+  }
   const std::string save = (dir_ / "save/").string();
   std::filesystem::create_directories(save);
   GameStartup(std::string(QM_DATA_DIR) + "/", save);
