@@ -49,11 +49,7 @@ void DrawPicture(float x, float y, int handle, bool transparent) {
   SDL_Texture* t = Prepare(cell, transparent);
   if (!t) return;
   const SDL_FRect dst{x, y, static_cast<float>(cell->src.w), static_cast<float>(cell->src.h)};
-  if (cell->flip == SDL_FLIP_NONE) {
-    SDL_RenderCopyF(sdl::Ctx().renderer, t, &cell->src, &dst);
-  } else {
-    SDL_RenderCopyExF(sdl::Ctx().renderer, t, &cell->src, &dst, 0.0, nullptr, cell->flip);
-  }
+  SDL_RenderCopyF(sdl::Ctx().renderer, t, &cell->src, &dst);
 }
 
 void DrawRotaPicture(float x, float y, float scale, float angle, int handle, bool transparent) {
@@ -63,10 +59,9 @@ void DrawRotaPicture(float x, float y, float scale, float angle, int handle, boo
   const float w = static_cast<float>(cell->src.w) * scale;
   const float h = static_cast<float>(cell->src.h) * scale;
   const SDL_FRect dst{x - w / 2, y - h / 2, w, h};
-  // SDL turns clockwise for positive degrees, as the game's radians do, and
-  // flips before it turns, as drawing a mirrored sheet would.
+  // SDL turns clockwise for positive degrees, as the game's radians do.
   const double degrees = static_cast<double>(angle) * 180.0 / 3.14159265358979323846;
-  SDL_RenderCopyExF(sdl::Ctx().renderer, t, &cell->src, &dst, degrees, nullptr, cell->flip);
+  SDL_RenderCopyExF(sdl::Ctx().renderer, t, &cell->src, &dst, degrees, nullptr, SDL_FLIP_NONE);
 }
 
 Colour MakeColour(int r, int g, int b) {

@@ -1,10 +1,13 @@
 // Picture sheets: PNG files cut into equal cells. A handle indexes a table of
-// {texture, source rectangle, flip}; a sheet is one texture unless the renderer
+// {texture, source rectangle}; a sheet is one texture unless the renderer
 // cannot hold one that large, in which case each cell gets its own.
-// A file loaded again (a mirrored table, a second copy) shares the texture of its
-// first load: a mirrored cell is the same rectangle drawn flipped, which shows
-// exactly the flipped picture and halves the decoding and upload at start-up.
+// A file loaded again shares what its first load made: the same bytes give the
+// same plain texture (the second background copy), and a mirrored table made
+// right after its plain one mirrors the pixels already decoded. Mirrored cells
+// are textures of their own: a flipped draw costs the software renderer a
+// temporary surface every time.
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "platform/files.h"
@@ -16,16 +19,44 @@ namespace plat {
 namespace sdl {
 namespace {
 
-// A whole-sheet texture and the file bytes it was made from.
+struct Layout {
+  int cols = 0, rows = 0, cellW = 0, cellH = 0;
+  bool operator==(const Layout& o) const {
+    return cols == o.cols && rows == o.rows && cellW == o.cellW && cellH == o.cellH;
+  }
+};
+
+// Whole-sheet textures of one file, plain and mirrored (mirroring depends on the cells).
 struct Sheet {
   std::string bytes;
-  SDL_Texture* texture = nullptr;
   int w = 0, h = 0;
+  SDL_Texture* plain = nullptr;
+  std::vector<std::pair<Layout, SDL_Texture*>> mirrored;
+  // The decoded pixels, kept for the latest sheet only until the first frame:
+  // its mirrored table usually comes next.
+  Image pixels;
 };
 
 std::vector<SDL_Texture*> g_textures;  // owned
 std::vector<Cell> g_cells;             // index = handle
 std::vector<Sheet> g_sheets;
+
+// Flips every cell of the sheet left to right about its own centre.
+void MirrorCells(Image* img, const Layout& l) {
+  for (int y = 0; y < l.rows * l.cellH; ++y) {
+    unsigned char* row =
+        img->rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(img->w) * 4;
+    for (int c = 0; c < l.cols; ++c) {
+      unsigned char* cell = row + static_cast<size_t>(c * l.cellW) * 4;
+      for (int a = 0, b = l.cellW - 1; a < b; ++a, --b) {
+        unsigned char tmp[4];
+        std::memcpy(tmp, cell + a * 4, 4);
+        std::memcpy(cell + a * 4, cell + b * 4, 4);
+        std::memcpy(cell + b * 4, tmp, 4);
+      }
+    }
+  }
+}
 
 SDL_Texture* MakeTexture(const unsigned char* rgba, int w, int h, int pitch) {
   SDL_Texture* t =
@@ -47,53 +78,86 @@ bool SheetFits(int w, int h) {
          (info.max_texture_height == 0 || h <= info.max_texture_height);
 }
 
-bool Covers(int w, int h, int cols, int rows, int cellW, int cellH) {
-  return static_cast<long long>(cols) * cellW <= w && static_cast<long long>(rows) * cellH <= h;
+bool Covers(int w, int h, const Layout& l) {
+  return static_cast<long long>(l.cols) * l.cellW <= w &&
+         static_cast<long long>(l.rows) * l.cellH <= h;
 }
 
-const Sheet* FindSheet(const std::string& bytes) {
-  for (const Sheet& s : g_sheets) {
+Sheet* FindSheet(const std::string& bytes) {
+  for (Sheet& s : g_sheets) {
     if (s.bytes == bytes) return &s;
   }
   return nullptr;
 }
 
-// Fills `cells` from the file; false when it is no usable picture. A file whose
-// bytes match an earlier sheet shares that sheet's texture.
-bool CutSheet(PictureFile* file, int cols, int rows, int cellW, int cellH,
-              std::vector<Cell>* cells) {
-  const auto cellRect = [&](size_t i) {
-    const int n = static_cast<int>(i);
-    return SDL_Rect{(n % cols) * cellW, (n / cols) * cellH, cellW, cellH};
-  };
-  if (const Sheet* known = FindSheet(file->bytes)) {
-    if (!Covers(known->w, known->h, cols, rows, cellW, cellH)) return false;
-    for (size_t i = 0; i < cells->size(); ++i) (*cells)[i] = {known->texture, cellRect(i)};
-    return true;
-  }
-  if (!file->decoded) file->decoded = DecodePng(file->bytes, &file->image);
-  const Image& img = file->image;
-  if (!file->decoded || !Covers(img.w, img.h, cols, rows, cellW, cellH)) return false;
-  const int pitch = img.w * 4;
-  if (SheetFits(img.w, img.h)) {
-    SDL_Texture* sheet = MakeTexture(img.rgba.data(), img.w, img.h, pitch);
-    if (!sheet) return false;
-    for (size_t i = 0; i < cells->size(); ++i) (*cells)[i] = {sheet, cellRect(i)};
-    g_sheets.push_back(Sheet{std::move(file->bytes), sheet, img.w, img.h});
-    return true;
-  }
+// One texture per cell, for a sheet larger than the renderer's textures.
+bool CutIntoCellTextures(Image* img, const Layout& l, bool mirrored, std::vector<Cell>* cells) {
+  if (mirrored) MirrorCells(img, l);
+  const int pitch = img->w * 4;
   for (size_t i = 0; i < cells->size(); ++i) {
-    const SDL_Rect r = cellRect(i);
-    const size_t offset =
-        static_cast<size_t>(r.y) * static_cast<size_t>(pitch) + static_cast<size_t>(r.x) * 4;
-    SDL_Texture* t = MakeTexture(img.rgba.data() + offset, cellW, cellH, pitch);
+    const int n = static_cast<int>(i);
+    const size_t offset = static_cast<size_t>((n / l.cols) * l.cellH) * static_cast<size_t>(pitch) +
+                          static_cast<size_t>((n % l.cols) * l.cellW) * 4;
+    SDL_Texture* t = MakeTexture(img->rgba.data() + offset, l.cellW, l.cellH, pitch);
     if (!t) return false;  // cells made so far stay owned and unused
-    (*cells)[i] = {t, {0, 0, cellW, cellH}};
+    (*cells)[i] = {t, {0, 0, l.cellW, l.cellH}};
+  }
+  return true;
+}
+
+// The sheet's whole texture for the table asked for, made from its kept pixels
+// or by decoding the bytes again; null on failure.
+SDL_Texture* SheetTexture(Sheet* sheet, const Layout& l, bool mirrored) {
+  if (!mirrored && sheet->plain) return sheet->plain;
+  for (const auto& [layout, texture] : sheet->mirrored) {
+    if (mirrored && layout == l) return texture;
+  }
+  if (sheet->pixels.rgba.empty() && !DecodePng(sheet->bytes, &sheet->pixels)) return nullptr;
+  Image& img = sheet->pixels;
+  if (!mirrored) {
+    sheet->plain = MakeTexture(img.rgba.data(), img.w, img.h, img.w * 4);
+    return sheet->plain;
+  }
+  MirrorCells(&img, l);
+  SDL_Texture* t = MakeTexture(img.rgba.data(), img.w, img.h, img.w * 4);
+  img = Image{};  // no longer the file's plain pixels
+  if (t) sheet->mirrored.emplace_back(l, t);
+  return t;
+}
+
+// Fills `cells` from the file; false when it is no usable picture.
+bool CutSheet(PictureFile* file, const Layout& l, bool mirrored, std::vector<Cell>* cells) {
+  Sheet* sheet = FindSheet(file->bytes);
+  if (!sheet) {
+    if (!file->decoded) file->decoded = DecodePng(file->bytes, &file->image);
+    if (!file->decoded || !Covers(file->image.w, file->image.h, l)) return false;
+    if (!SheetFits(file->image.w, file->image.h)) {
+      return CutIntoCellTextures(&file->image, l, mirrored, cells);
+    }
+    for (Sheet& s : g_sheets) s.pixels = Image{};
+    Sheet fresh;
+    fresh.bytes = std::move(file->bytes);
+    fresh.w = file->image.w;
+    fresh.h = file->image.h;
+    fresh.pixels = std::move(file->image);
+    g_sheets.push_back(std::move(fresh));
+    sheet = &g_sheets.back();
+  }
+  if (!Covers(sheet->w, sheet->h, l)) return false;
+  SDL_Texture* t = SheetTexture(sheet, l, mirrored);
+  if (!t) return false;
+  for (size_t i = 0; i < cells->size(); ++i) {
+    const int n = static_cast<int>(i);
+    (*cells)[i] = {t, {(n % l.cols) * l.cellW, (n / l.cols) * l.cellH, l.cellW, l.cellH}};
   }
   return true;
 }
 
 }  // namespace
+
+void ForgetDecodedPictures() {
+  for (Sheet& s : g_sheets) s.pixels = Image{};
+}
 
 PictureFile ReadPictureFile(const std::string& path) {
   PictureFile file;
@@ -130,10 +194,8 @@ bool LoadDivPicture(const std::string& path, int total, int cols, int rows, int 
   sdl::PictureFile file;
   if (!sdl::TakePrefetchedPicture(path, &file)) file.read = ReadWholeFile(path, &file.bytes);
   std::vector<sdl::Cell> cells(static_cast<size_t>(total));
-  if (!file.read || !sdl::CutSheet(&file, cols, rows, cellW, cellH, &cells)) return false;
-  if (mirrored) {
-    for (sdl::Cell& c : cells) c.flip = SDL_FLIP_HORIZONTAL;
-  }
+  const sdl::Layout layout{cols, rows, cellW, cellH};
+  if (!file.read || !sdl::CutSheet(&file, layout, mirrored, &cells)) return false;
   for (int i = 0; i < total; ++i) {
     handles[i] = static_cast<int>(sdl::g_cells.size());
     sdl::g_cells.push_back(cells[static_cast<size_t>(i)]);

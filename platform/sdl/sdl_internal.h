@@ -90,15 +90,15 @@ void FollowRealWindowSize();
 // Where the 512 x 384 picture lands in an output of the given size in pixels.
 SDL_Rect PictureRect(int outputW, int outputH);
 
-// One cell of a loaded sheet; null for handles that name nothing. A mirrored
-// table's cell is its plain cell drawn flipped.
+// One cell of a loaded sheet; null for handles that name nothing.
 struct Cell {
   SDL_Texture* texture = nullptr;
   SDL_Rect src{0, 0, 0, 0};
-  SDL_RendererFlip flip = SDL_FLIP_NONE;
 };
 const Cell* FindCell(int handle);
 void ShutdownPictures();
+// Frees the pixels kept for the next load of a sheet; called once frames run.
+void ForgetDecodedPictures();
 // Blend mode None, nearest filtering.
 void ResetDrawState();
 

@@ -154,6 +154,7 @@ bool ClearScreen() {
 void Present() {
   SDL_Renderer* r = Ctx().renderer;
   if (!r) return;
+  sdl::ForgetDecodedPictures();
   sdl::DrawLogOverlay();
   if (Ctx().headless) {
     sdl::RememberPresentedPicture();

@@ -94,9 +94,10 @@ start() {
 save_key_config() {
   local file=$1
   sleep 0.5
+  # Apart enough that each press lands in a frame of its own on a busy machine.
   for k in z Down z; do
     xdotool key --window "$wid" "$k"
-    sleep 0.3
+    sleep 0.5
   done
   for _ in $(seq 40); do
     sleep 0.5

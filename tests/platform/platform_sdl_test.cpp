@@ -186,6 +186,37 @@ TEST_F(PlatformSdl, MirroredCellsTurnAsTheFlippedPictureWould) {
   EXPECT_EQ(p.At(306, 102), kRedC);
 }
 
+TEST_F(PlatformSdl, LoadsOfOneFileInAnyOrderAndCuttingShowTheirOwnCells) {
+  // A file decoded once serves several tables; each must still show its own
+  // cells: mirrored before plain, another cutting mirrored, the first again.
+  const std::string sheet = Sheet();
+  int mirroredSmall[4], plain[4], mirroredWhole = -1, again[4];
+  ASSERT_TRUE(plat::LoadDivPicture(sheet, 4, 2, 2, 4, 2, mirroredSmall, true));
+  ASSERT_TRUE(plat::LoadDivPicture(sheet, 4, 2, 2, 4, 2, plain, false));
+  ASSERT_TRUE(plat::LoadDivPicture(sheet, 1, 1, 1, 8, 4, &mirroredWhole, true));
+  ASSERT_TRUE(plat::LoadDivPicture(sheet, 4, 2, 2, 4, 2, again, true));
+  for (int i = 0; i < 4; ++i) {
+    plat::DrawPicture(static_cast<float>(i * 10), 0, plain[i], false);
+    plat::DrawPicture(static_cast<float>(i * 10), 10, mirroredSmall[i], false);
+    plat::DrawPicture(static_cast<float>(i * 10), 20, again[i], false);
+  }
+  plat::DrawPicture(100, 0, mirroredWhole, false);
+  const Picture p = Shot();
+  const plat::Colour left[4] = {kRedC, kBlueC, kGreenC, kWhiteC};
+  const plat::Colour right[4] = {kGreenC, kWhiteC, kRedC, kYellowC};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(p.At(i * 10, 0), left[i]) << "plain cell " << i;
+    EXPECT_EQ(p.At(i * 10, 10), right[i]) << "mirrored cell " << i;
+    EXPECT_EQ(p.At(i * 10 + 3, 11), left[i]) << "mirrored cell " << i;
+    EXPECT_EQ(p.At(i * 10, 20), right[i]) << "mirrored cell " << i << " loaded again";
+  }
+  // The whole sheet as one mirrored cell: its left edge is the plain right edge.
+  EXPECT_EQ(p.At(100, 0), kWhiteC);
+  EXPECT_EQ(p.At(107, 0), kRedC);
+  EXPECT_EQ(p.At(100, 3), kYellowC);
+  EXPECT_EQ(p.At(107, 3), kGreenC);
+}
+
 TEST_F(PlatformSdl, ALoadReadsTheFileAsItIsNow) {
   // Loads of one file share a texture only while its bytes are the same.
   const std::string file = Write("s.png", EncodePng(2, 2, std::vector<Rgba>(4, kRed)));
