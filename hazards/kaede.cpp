@@ -34,6 +34,14 @@ struct KaedeTable {
 };
 constexpr KaedeTable kKaede;
 
+// One tenth faster, landing exactly on the top speed: sums of tenths are not
+// exact, and 4.9 + 0.1 falls just short of 5, which one more tenth would
+// overshoot to 5.1 - faster than the player's best dash in the last zone.
+double Accelerated(double speed, double top) {
+  if (top - speed < 1.5 * kKaede.accel) return top;
+  return speed + kKaede.accel;
+}
+
 }  // namespace
 
 C_kaede::C_kaede(double px, double py) {
@@ -112,8 +120,7 @@ void C_kaede::update() {
       x < p.x + kKaede.reachUp)
     jump();
   if (x < p.x - kKaede.near || x > p.x + kKaede.near) {
-    // Up to the zone's top speed exactly: repeated tenths would overshoot it.
-    if (maxSpeed > speed) speed = std::min(speed + kKaede.accel, maxSpeed);
+    if (maxSpeed > speed) speed = Accelerated(speed, maxSpeed);
     x += std::cos(slopeAngle) * speed * dir;
   } else {
     speed = kKaede.speed;
