@@ -55,6 +55,17 @@ TEST(SimArgs, EveryOptionIsRead) {
   EXPECT_TRUE(o.traceObjects);
 }
 
+TEST(SimArgs, LevelFilesAreKeptPerRowInOrder) {
+  Options o;
+  std::string error;
+  ASSERT_TRUE(Parse({"--level", "1=a=b.csv", "--level=10=/tmp/x.csv"}, &o, &error)) << error;
+  ASSERT_EQ(o.levels.size(), 2u);
+  EXPECT_EQ(o.levels[0].row, 1);
+  EXPECT_EQ(o.levels[0].path, "a=b.csv");
+  EXPECT_EQ(o.levels[1].row, 10);
+  EXPECT_EQ(o.levels[1].path, "/tmp/x.csv");
+}
+
 TEST(SimArgs, BadArgumentsAreRefusedWithAMessage) {
   const std::vector<std::vector<std::string>> cases = {
       {"--bogus"},          {"stray"},
@@ -64,7 +75,9 @@ TEST(SimArgs, BadArgumentsAreRefusedWithAMessage) {
       {"--set", "speed=3"}, {"--set", "life=many"},
       {"--shot", "a.png"},  {"--shot", "0:a.png"},
       {"--shot", "3:"},     {"--trace-objects=yes"},
-      {"--data"},
+      {"--data"},           {"--level", "1"},
+      {"--level", "x=a"},   {"--level", "1="},
+      {"--level", "-2=a"},
   };
   for (const auto& args : cases) {
     Options o;

@@ -7,9 +7,13 @@
 #include "hazards/doa.h"
 #include "hazards/fliers.h"
 #include "hazards/ground.h"
+#include "hazards/hefect.h"
 #include "hazards/iron.h"
 #include "hazards/kaede.h"
 #include "hazards/rollers.h"
+#include "player/death.h"
+#include "player/kikuo.h"
+#include "player/timer.h"
 #include "screens/kconf.h"
 #include "screens/over_end.h"
 #include "screens/result.h"
@@ -28,6 +32,29 @@ const std::vector<Word>& Words() {
   static const std::vector<Word> kWords = {
       {"title", [](double, double) { AddFront(new C_title()); }},
       {"kconf", [](double, double) { AddFront(new C_kconf()); }},
+      {"kikuo",
+       [](double x, double y) {
+         auto* player = new C_kikuo(x, y);
+         AddFront(player);
+         g_player = player;
+         AddFront(new C_life());
+         AddFront(new C_time(player));
+       }},
+      {"lifthas",
+       [](double x, double y) {
+         AddFront(new C_lift(x, y, 0.0, 0.0, 5));
+         AddFront(new C_hefect(x, y, 1, 1.0, 50));
+       }},
+      {"lifthash",
+       [](double x, double y) {
+         AddFront(new C_lift(x, y, 0.0, 0.0, 6));
+         AddFront(new C_hefect(x, y, 2, 1.0, 50));
+       }},
+      {"suna", [](double x, double y) { AddFront(new C_hefect(x + 16, y + 8, 3, 1.0, 50)); }},
+      {"mizu", [](double x, double y) { AddFront(new C_hefect(x + 16, y, 4, 1.0, 50)); }},
+      {"koen1", [](double x, double y) { AddFront(new C_hefect(x, y, 7, 1.0, 50)); }},
+      {"koen2", [](double x, double y) { AddFront(new C_hefect(x, y, 8, 1.0, 50)); }},
+      {"koen3", [](double x, double y) { AddFront(new C_hefect(x, y, 9, 1.0, 50)); }},
       {"over", [](double, double) { AddFront(new C_over()); }},
       {"endtrue", [](double, double) { AddFront(new C_endtrue()); }},
       {"result", [](double, double) { AddFront(new C_result()); }},

@@ -16,6 +16,7 @@
 #include "platform/video.h"
 #include "tools/sim/script.h"
 #include "tools/sim/trace.h"
+#include "world/level.h"
 
 namespace {
 
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
               plat::Utf8ToCp932(WithSlash(opts.saveDir)));
   const long long loadedMs = MsSince(start);
   if (opts.scene >= 0) g_sceneNo = opts.scene;
+  for (const sim::LevelFile& lf : opts.levels) SetLevelOverride(lf.row, plat::Utf8ToCp932(lf.path));
   for (const sim::Setting& s : opts.settings) *SettableGlobal(s.name) = s.value;
 
   int status = 0;

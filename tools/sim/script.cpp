@@ -96,7 +96,8 @@ const char* const kSettableGlobals[5] = {"g_life", "g_timeLeft", "g_destroyCount
 
 const char* Usage() {
   return "usage: quillomere-sim [--data DIR] [--save DIR] [--frames N] [--scene ROW]\n"
-         "                      [--set NAME=INT]... [--input FILE] [--shot N:FILE.png]...\n"
+         "                      [--level ROW=FILE]... [--set NAME=INT]... [--input FILE] [--shot "
+         "N:FILE.png]...\n"
          "                      [--trace FILE] [--trace-objects]\n";
 }
 
@@ -140,6 +141,17 @@ bool ParseArgs(const std::vector<std::string>& args, Options* out, std::string* 
         return false;
       }
       (name == "--frames" ? o.frames : o.scene) = n;
+    } else if (name == "--level") {
+      if (!value()) return false;
+      const size_t at = v.find('=');
+      LevelFile lf;
+      if (at == std::string::npos || !ParseInt(v.substr(0, at), &lf.row) || lf.row < 0 ||
+          at + 1 >= v.size()) {
+        *error = "--level wants ROW=FILE: " + v;
+        return false;
+      }
+      lf.path = v.substr(at + 1);
+      o.levels.push_back(lf);
     } else if (name == "--set") {
       Setting s;
       if (!value() || !ParseSetting(v, &s, error)) return false;

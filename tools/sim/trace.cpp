@@ -8,6 +8,7 @@
 #include "app/globals.h"
 #include "platform/audio.h"
 #include "platform/encoding.h"
+#include "player/kikuo.h"
 #include "world/obj.h"
 
 namespace sim {
@@ -50,10 +51,31 @@ int IndexOf(const int* table, int count, int handle) {
   return -1;
 }
 
-// The player's fields; null while no player object exists. Extend here when the
-// player class gains fields worth tracing.
+// The live player's fields; null while no player object exists.
 std::string PlayerJson() {
-  return "null";
+  const C_kikuo* p = g_player;
+  if (!p) return "null";
+  std::string s;
+  Json j(&s);
+  j.Num("x", p->x);
+  j.Num("y", p->y);
+  j.Num("vx", p->vx);
+  j.Num("vy", p->vy);
+  j.Num("dir", p->dir);
+  j.Num("speed", p->speed);
+  j.Int("lifeState", p->lifeState);
+  j.Int("hurtCount", p->hurtCount);
+  j.Int("hittable", p->hittable);
+  j.Int("crouching", p->crouching);
+  j.Int("slideState", p->slideState);
+  j.Int("diveState", p->diveState);
+  j.Int("wallKickState", p->wallKickState);
+  j.Int("leftDash", p->leftDash);
+  j.Int("rightDash", p->rightDash);
+  j.Int("wading", p->wading);
+  j.Int("onLift", p->platform ? 1 : 0);
+  j.Close();
+  return s;
 }
 
 std::string SoundsJson(const plat::Journal& journal) {
