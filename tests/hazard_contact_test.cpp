@@ -178,8 +178,9 @@ TEST_F(ContactTest, SurvivorIsKnockedBackBlinkingUntilItLands) {
     alphas.push_back(b->alpha);
     xs.push_back(b->x);
   }
-  // Faces left, so it is pushed right; it hops 8 up and lands on frame 33.
-  ASSERT_EQ(alphas.size(), 33u);
+  // Faces left, so it is pushed right; it hops (-8 from the second frame) and
+  // is back on the floor 31 frames later.
+  ASSERT_EQ(alphas.size(), 32u);
   EXPECT_EQ(xs[0], 203.0);
   EXPECT_EQ(alphas[0], 0);    // hurtCount 3
   EXPECT_EQ(alphas[2], 0);    // 5

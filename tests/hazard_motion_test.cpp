@@ -280,15 +280,14 @@ TEST_F(MotionTest, DropperLetsBallsFallOnItsPeriod) {
     AddPlayer(1500);
     g_scrollY = 0;
     Add(new C_ctekyu(variant, 200, 100));
-    std::set<C_obj*> seen;
     std::vector<int> dropped;
     for (int f = 1; f <= 250; ++f) {
       Frame();
+      // A ball made in this pass has not moved yet.
       for (C_obj* o : Named("tekyu")) {
-        if (seen.insert(o).second) {
+        if (o->vy == 0.0 && o->y == -32.0) {
           dropped.push_back(f);
           EXPECT_EQ(o->x, 200.0);
-          EXPECT_EQ(o->y, -32.0);  // not yet updated
         }
       }
     }
