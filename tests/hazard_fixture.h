@@ -68,9 +68,20 @@ class HazardTest : public GameTest {
   // The player, standing on the floor at `x` unless told otherwise.
   RecordingPlayer* AddPlayer(double x, double y = kFloorY - 33) {
     auto* p = new RecordingPlayer(x, y);
+    p->x = x;
+    p->y = y;
+    // The player's start countdown is not under test.
+    for (auto it = g_objList.begin(); it != g_objList.end();) {
+      if ((*it)->name == "hefect2") {
+        delete *it;
+        it = g_objList.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    g_stagePhase = 0;
     AddFront(p);
     g_player = p;
-    g_stagePhase = 0;  // the player's start countdown is not under test
     return p;
   }
   template <class T>
