@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 
 #include "app/game.h"
 #include "app/globals.h"
@@ -111,7 +112,16 @@ int main(int argc, char** argv) {
 
   int status = 0;
   for (int frame = 1; frame <= opts.frames; ++frame) {
-    const sim::FrameInput in = script.At(frame);
+    sim::FrameInput in = script.At(frame);
+    if (opts.steer) {
+      std::string line;
+      if (!std::getline(std::cin, line)) break;
+      sim::InputScript one;
+      if (line.find_first_not_of(" \t\r") != std::string::npos &&
+          !one.Parse("1 " + line + "\n", &error))
+        return Fail("frame " + std::to_string(frame) + ": " + error);
+      in = one.At(1);
+    }
     plat::SetScriptedInput(in.keys, in.pad, in.mouseX, in.mouseY, in.buttons);
     const FrameResult result = GameFrame();
     if (frame == 1) {
@@ -120,7 +130,11 @@ int main(int argc, char** argv) {
                    loadedMs, MsSince(start));
     }
     const plat::Journal journal = plat::TakeJournal();
-    if (trace.is_open()) trace << sim::TraceLine(frame, journal, opts.traceObjects) << '\n';
+    if (trace.is_open() || opts.steer) {
+      const std::string line = sim::TraceLine(frame, journal, opts.traceObjects);
+      if (trace.is_open()) trace << line << '\n';
+      if (opts.steer) std::cout << line << std::endl;
+    }
     g_glyphMisses = 0;
     for (const sim::Shot& shot : opts.shots) {
       if (shot.frame == frame && !plat::SaveScreenshot(shot.path)) {

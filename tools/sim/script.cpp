@@ -98,7 +98,10 @@ const char* Usage() {
   return "usage: quillomere-sim [--data DIR] [--save DIR] [--frames N] [--scene ROW]\n"
          "                      [--level ROW=FILE]... [--set NAME=INT]... [--input FILE] [--shot "
          "N:FILE.png]...\n"
-         "                      [--trace FILE] [--trace-objects]\n";
+         "                      [--trace FILE] [--trace-objects] [--steer]\n"
+         "--steer reads one line of inputs per frame from stdin (as an input-script line\n"
+         "without its frame range; an empty line presses nothing) and answers each with\n"
+         "its trace line on stdout, so a program can play the game.\n";
 }
 
 bool ParseArgs(const std::vector<std::string>& args, Options* out, std::string* error) {
@@ -112,7 +115,8 @@ bool ParseArgs(const std::vector<std::string>& args, Options* out, std::string* 
     std::string v;
     auto value = [&] { return TakeValue(args, &i, inlineValue, hasInline, &v, error); };
 
-    const bool flag = name == "--help" || name == "-h" || name == "--trace-objects";
+    const bool flag =
+        name == "--help" || name == "-h" || name == "--trace-objects" || name == "--steer";
     if (flag && hasInline) {
       *error = name + " takes no value";
       return false;
@@ -121,6 +125,8 @@ bool ParseArgs(const std::vector<std::string>& args, Options* out, std::string* 
       o.help = true;
     } else if (name == "--trace-objects") {
       o.traceObjects = true;
+    } else if (name == "--steer") {
+      o.steer = true;
     } else if (name == "--data") {
       if (!value()) return false;
       o.dataDir = v;

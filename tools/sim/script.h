@@ -36,6 +36,7 @@ struct Options {
   std::vector<Shot> shots;
   std::string tracePath;
   bool traceObjects = false;
+  bool steer = false;  // input from stdin, one line a frame; trace lines to stdout
   bool help = false;
 };
 
