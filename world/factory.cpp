@@ -4,7 +4,13 @@
 
 #include "app/globals.h"
 #include "app/main_loop.h"
+#include "hazards/doa.h"
+#include "hazards/fliers.h"
+#include "hazards/ground.h"
 #include "hazards/hefect.h"
+#include "hazards/iron.h"
+#include "hazards/kaede.h"
+#include "hazards/rollers.h"
 #include "player/death.h"
 #include "player/kikuo.h"
 #include "player/timer.h"
@@ -64,6 +70,32 @@ const std::vector<Word>& Words() {
       {"daihon3", [](double x, double y) { AddFront(new C_mkodogu(x, y, 6)); }},
       {"daihon4", [](double x, double y) { AddFront(new C_mkodogu(x, y, 7)); }},
       {"daihon5", [](double x, double y) { AddFront(new C_mkodogu(x, y, 8)); }},
+      {"mogura", [](double x, double y) { AddFront(new C_mogura(1, x, y)); }},
+      {"mogura2", [](double x, double y) { AddFront(new C_mogura(2, x, y)); }},
+      {"mogura3", [](double x, double y) { AddFront(new C_mogura(3, x, y)); }},
+      {"banana", [](double x, double y) { AddFront(new C_banana(x, y)); }},
+      {"syoka", [](double x, double y) { AddFront(new C_syoka(x, y)); }},
+      {"sakka", [](double x, double y) { AddFront(new C_sakka(1, x, y)); }},
+      {"sakka2", [](double x, double y) { AddFront(new C_sakka(2, x, y)); }},
+      {"maruta", [](double x, double y) { AddFront(new C_maruta(x, y)); }},
+      {"sakana", [](double x, double y) { AddFront(new C_sakana(x, y)); }},
+      // Pots hang 6 pixels below the cell centre.
+      {"ueki", [](double x, double y) { AddFront(new C_ueki(1, x, y + 6)); }},
+      {"ueki2", [](double x, double y) { AddFront(new C_ueki(2, x, y + 6)); }},
+      {"hato", [](double x, double y) { AddFront(new C_hato(1, x, y)); }},
+      {"hato2", [](double x, double y) { AddFront(new C_hato(2, x, y)); }},
+      {"hato3", [](double x, double y) { AddFront(new C_hato(3, x, y)); }},
+      {"hato4", [](double x, double y) { AddFront(new C_hato(4, x, y)); }},
+      {"ktekyum", [](double x, double y) { AddFront(new C_ktekyu(x, y, -1.0)); }},
+      {"ktekyuh", [](double x, double y) { AddFront(new C_ktekyu(x, y, 1.0)); }},
+      {"ctekyu", [](double x, double y) { AddFront(new C_ctekyu(1, x, y)); }},
+      {"ctekyu2", [](double x, double y) { AddFront(new C_ctekyu(2, x, y)); }},
+      {"kaede", [](double x, double y) { AddFront(new C_kaede(x, y)); }},
+      // Each door stands at its own offset from the cell centre.
+      {"goal1", [](double x, double y) { AddFront(new C_doa(1, x + 12, y - 20)); }},
+      {"goal2", [](double x, double y) { AddFront(new C_doa(2, x + 16, y - 28)); }},
+      {"goal3", [](double x, double y) { AddFront(new C_doa(3, x - 8, y - 34)); }},
+      {"goal4", [](double x, double y) { AddFront(new C_doa(4, x - 1, y - 24)); }},
   };
   return kWords;
 }
