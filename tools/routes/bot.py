@@ -1,0 +1,338 @@
+#!/usr/bin/env python3
+"""Finds a route through the stage to a chosen door and writes it as an input
+script of the runner (ranges merged), to be replayed with `--scene 1`.
+
+The bot drives `quillomere-sim --scene 1 --steer` frame by frame. A simple
+controller dashes right, jumps walls and ledges ahead and presses UP in the
+door. Where a run fails (hurt, caught, fallen, stuck), the search tries
+changes a little earlier (a jump of some height, a slide, a dive kick, a
+pause), replaying from the start, and keeps the first that gets further.
+The game is deterministic, so the script found replays exactly.
+
+Usage: bot.py BUILD_DIR DOOR OUT.txt [--defeat N] [--hurt-ok] [--max-frames N]
+  --defeat N   also stomp and slide hazards: a change counts as better when it
+               defeats more of them, and the door only counts with N defeated
+  --hurt-ok    damage is allowed (being caught or falling never is)
+  --walk       no search: walk (never dash) and jump until caught, and write
+               that run (the pursuer's threat to a walker is tested with it)
+"""
+import argparse
+import json
+import os
+import subprocess
+import sys
+import threading
+
+T = {  # the bot's figures, in map pixels and frames
+    "cell": 32,
+    "cols": 1152,
+    "rows": 40,
+    "go": 121,  # first frame after the countdown
+    "half_w": 10,
+    "half_h": 33,
+    "wall_look": 14,  # a wall this close ahead (plus the speed) is jumped
+    "gap_look": 10,  # so is a drop of more than three rows this close ahead
+    "door_reach": 26,  # UP is pressed within this of a door's centre
+    "stuck_frames": 240,  # no progress in this long is a failure
+    "past_failure": 96,  # a change must get this much past the failure
+    "window": 72,  # how far before a failure changes are tried
+    "step": 3,  # every how many frames in that window
+    "ahead": 150,  # frames a change is played past the failure to be judged
+    "hazard_look": 40,  # a hazard this close ahead (plus 6 frames of speed) is jumped
+    "hazard_rise": 90,  # ... when no higher than this above the player's centre
+    "slide_look": 70,  # with --defeat, a hazard on the ground this close ahead is slid into
+}
+DEFEATABLE = {"banana", "hato", "maruta", "sakana", "sakka", "ueki"}
+HAZARDS = {"banana", "ctekyu", "hato", "ktekyu", "maruta", "mogura", "sakana", "sakka", "syoka",
+           "ueki"}
+# Changes the search tries, each a list of (frames, keys) played from its frame on.
+CHANGES = [
+    ("jump", [(23, "RIGHT X")]),
+    ("hop", [(8, "RIGHT X")]),
+    ("slide", [(1, "RIGHT Z")]),
+    ("crouch-slide", [(2, "DOWN"), (1, "DOWN Z")]),
+    ("dive", [(1, "RIGHT DOWN Z")]),
+    ("wait", [(20, "")]),
+    ("back", [(12, "LEFT")]),
+    ("jump-dive", [(10, "RIGHT X"), (1, "RIGHT DOWN Z")]),
+    ("long-wait", [(50, "")]),
+]
+
+
+def solid(v):
+    return 0 <= v <= 539 or v == -999
+
+
+def slope(v):
+    return 900 <= v <= 905 or 960 <= v <= 965 or 1020 <= v <= 1025 or 1080 <= v <= 1085
+
+
+def floor_like(v):
+    return solid(v) or slope(v) or 720 <= v <= 779
+
+
+def load_map(path):
+    cells, words = [], {}
+    text = open(path, encoding="utf-8").read().replace("\n", ",").split(",")
+    text = [c for c in text if c != ""]
+    for i, c in enumerate(text[: T["cols"] * T["rows"]]):
+        if ":" in c:
+            w, v = c.split(":", 1)
+            words.setdefault(w, []).append((i % T["cols"], i // T["cols"]))
+            c = v
+        cells.append(int(c))
+    grid = [cells[r * T["cols"]:(r + 1) * T["cols"]] for r in range(T["rows"])]
+    return grid, words
+
+
+class Sim:
+    """One steered run: feed inputs, read trace lines."""
+
+    def __init__(self, build, frames, objects):
+        cmd = [os.path.join(build, "quillomere-sim"), "--scene", "1", "--steer", "--frames",
+               str(frames)]
+        if objects:
+            cmd.append("--trace-objects")
+        self.p = subprocess.Popen(cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                  stderr=subprocess.DEVNULL, text=True, bufsize=1)
+
+    def replay(self, keys):
+        """Plays `keys` without reading them one by one; returns the last trace."""
+        def feed():
+            for k in keys:
+                self.p.stdin.write(k + "\n")
+            self.p.stdin.flush()
+        th = threading.Thread(target=feed)
+        th.start()
+        line = None
+        for _ in keys:
+            line = self.p.stdout.readline()
+        th.join()
+        return json.loads(line) if line else None
+
+    def step(self, keys):
+        self.p.stdin.write(keys + "\n")
+        self.p.stdin.flush()
+        line = self.p.stdout.readline()
+        return json.loads(line) if line else None
+
+    def close(self):
+        try:
+            self.p.stdin.close()
+        except OSError:
+            pass
+        self.p.kill()
+        self.p.wait()
+
+
+class Controller:
+    """Dash right; jump walls and drops ahead; UP in the door."""
+
+    def __init__(self, grid, door, dash=True, defeat=False):
+        self.grid, self.door, self.dash, self.defeat = grid, door, dash, defeat
+        self.jump_left = 0
+        self.tap = 0
+        self.up_toggle = False
+
+    def cell(self, c, r):
+        if 0 <= c < T["cols"] and 0 <= r < T["rows"]:
+            return self.grid[r][c]
+        return -1
+
+    def wall_ahead(self, p):
+        ahead = p["x"] + T["half_w"] + T["wall_look"] + abs(p["vx"])
+        c = int(ahead // T["cell"])
+        top = int((p["y"] - T["half_h"]) // T["cell"])
+        feet = int((p["y"] + T["half_h"] - 1) // T["cell"])
+        return any(solid(self.cell(c, r)) for r in range(top, feet + 1))
+
+    def drop_ahead(self, p):
+        c = int((p["x"] + T["half_w"] + T["gap_look"] + abs(p["vx"])) // T["cell"])
+        feet = int((p["y"] + T["half_h"] + 1) // T["cell"])
+        below = [self.cell(c, r) for r in range(feet, feet + 4)]
+        return not any(floor_like(v) for v in below) or 480 <= below[0] <= 486
+
+    def hazard_ahead(self, t, p):
+        reach = T["hazard_look"] + 6 * abs(p["vx"])
+        for name, x, y, life in t.get("objs", []):
+            if name in HAZARDS and life == 1 and 0 < x - p["x"] < reach and \
+                    -T["hazard_rise"] < y - p["y"] < 2 * T["half_h"]:
+                return True
+        return False
+
+    def slide_target(self, t, p):
+        reach = T["slide_look"] + 4 * abs(p["vx"])
+        for name, x, y, life in t.get("objs", []):
+            if name in DEFEATABLE and life == 1 and 0 < x - p["x"] < reach and \
+                    abs(y - p["y"]) < 40:
+                return True
+        return False
+
+    def keys(self, t):
+        p = t["player"]
+        if p is None or t["stagePhase"] != 0:
+            return ""
+        dx, dy = self.door
+        if abs(p["x"] - dx) < T["door_reach"] and abs(p["y"] - dy) < 48:
+            self.up_toggle = not self.up_toggle
+            return "UP" if self.up_toggle else ""
+        keys = ["RIGHT"]
+        grounded = p["vy"] == 0
+        if self.defeat and grounded and p["slideState"] == 0 and self.jump_left == 0 and \
+                self.slide_target(t, p):
+            self.crouch = getattr(self, "crouch", 0) + 1
+            return "DOWN" if self.crouch % 2 else "DOWN Z"
+        if self.jump_left > 0:
+            self.jump_left -= 1
+            keys.append("X")
+        elif grounded and (self.wall_ahead(p) or self.drop_ahead(p) or self.hazard_ahead(t, p)):
+            self.jump_left = 22
+            keys.append("X")
+        # Keep dashing: let go of RIGHT for one frame to tap it again.
+        if self.dash and p["rightDash"] != 100 and p["slideState"] == 0 and grounded and "X" not in keys:
+            self.tap += 1
+            if self.tap % 4 == 1:
+                keys.remove("RIGHT")
+        return " ".join(keys)
+
+
+class Route:
+    def __init__(self, args, grid, words):
+        self.args, self.grid = args, grid
+        c, r = words["goal%d" % args.door][0]
+        self.door = (c * T["cell"] + 16, r * T["cell"] + 16)
+        self.hints = {}  # frame -> list of keys overriding the controller
+        self.runs = 0
+
+    def fail_of(self, t, prev):
+        """Why this frame fails the route, or None."""
+        p = t["player"]
+        if t["stagePhase"] == 2 or p is None or p["lifeState"] != 1 and t["sceneNo"] == 1:
+            return "dead"
+        if not self.args.hurt_ok and t["life"] < t["lifeMax"]:
+            return "hurt"
+        return None
+
+    def play(self, until):
+        """Plays the controller with the hints from the start; returns
+        (keys, outcome, frame, best_x, destroyCount)."""
+        self.runs += 1
+        sim = Sim(self.args.build, until, True)
+        ctl = Controller(self.grid, self.door, not self.args.walk, self.args.defeat > 0)
+        keys, best_x, best_at, t = [], 0.0, 1, None
+        pending = []
+        try:
+            for frame in range(1, until + 1):
+                if frame in self.hints:
+                    pending = list(self.hints[frame])
+                if t is None or frame < T["go"]:
+                    k = ""
+                elif pending:
+                    k = pending.pop(0)
+                    ctl.keys(t)  # keep its state moving
+                else:
+                    k = ctl.keys(t)
+                keys.append(k)
+                prev, t = t, sim.step(k)
+                if t is None:
+                    return keys, "ended", frame, best_x, 0
+                if t["exitBit"]:
+                    ok = t["destroyCount"] >= self.args.defeat
+                    return keys, "door" if ok else "few", frame, best_x, t["destroyCount"]
+                why = self.fail_of(t, prev) if frame >= T["go"] else None
+                if why:
+                    return keys, why, frame, best_x, t["destroyCount"]
+                x = t["player"]["x"]
+                if x > best_x + 1:
+                    best_x, best_at = x, frame
+                elif frame - best_at > T["stuck_frames"]:
+                    return keys, "stuck", frame, best_x, t["destroyCount"]
+            return keys, "time", until, best_x, t["destroyCount"]
+        finally:
+            sim.close()
+
+    def score(self, res):
+        keys, outcome, frame, best_x, destroyed = res
+        return (outcome == "door", destroyed if self.args.defeat else 0, best_x, -frame)
+
+    def search(self):
+        limit = self.args.max_frames
+        res = self.play(limit)
+        while res[1] not in ("door", "time", "ended"):
+            keys, outcome, frame, best_x, destroyed = res
+            print("run %d: %s at frame %d, x %.0f, %d defeated" % (self.runs, outcome, frame,
+                                                                    best_x, destroyed),
+                  file=sys.stderr)
+            found = None
+            for back in range(T["step"], T["window"] + 1, T["step"]):
+                at = frame - back
+                if at < T["go"] or at in self.hints:
+                    continue
+                for name, seq in CHANGES:
+                    self.hints[at] = [k for n, k in seq for _ in range(n)]
+                    trial = self.play(min(limit, frame + T["ahead"]))
+                    better = (trial[1] == "door" or
+                              (trial[1] in ("time",) and trial[3] > best_x + T["past_failure"]) or
+                              trial[3] > best_x + T["past_failure"] or
+                              (self.args.defeat and trial[4] > destroyed and trial[2] > frame))
+                    if better:
+                        found = (at, name)
+                        break
+                    del self.hints[at]
+                if found:
+                    break
+            if not found:
+                print("no change gets past frame %d" % frame, file=sys.stderr)
+                return None
+            print("  %s at frame %d" % (found[1], found[0]), file=sys.stderr)
+            res = self.play(limit)
+        return res
+
+
+def merged_script(keys):
+    """Input-script lines "A-B KEYS" with equal neighbouring frames merged."""
+    out, start = [], None
+    for i, k in enumerate(keys + [None]):
+        if start is not None and (k != keys[start]):
+            if keys[start]:
+                a, b = start + 1, i
+                out.append("%s %s" % (a if a == b else "%d-%d" % (a, b), keys[start]))
+            start = None
+        if start is None and k is not None:
+            start = i
+    return "\n".join(out) + "\n"
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("build")
+    ap.add_argument("door", type=int, choices=[1, 2, 3, 4])
+    ap.add_argument("out")
+    ap.add_argument("--defeat", type=int, default=0)
+    ap.add_argument("--hurt-ok", action="store_true")
+    ap.add_argument("--max-frames", type=int, default=20000)
+    ap.add_argument("--walk", action="store_true")
+    args = ap.parse_args()
+    grid, words = load_map(os.path.join(args.build, "data", "csv", "stage.csv"))
+    route = Route(args, grid, words)
+    if args.walk:
+        args.hurt_ok = True
+        keys, outcome, frame, best_x, _ = route.play(args.max_frames)
+        print("walker: %s at frame %d, x %.0f" % (outcome, frame, best_x))
+        with open(args.out, "w") as f:
+            f.write("# walks and jumps, never dashes: found by tools/routes/bot.py --walk\n")
+            f.write(merged_script(keys[:frame]))
+        return
+    res = route.search()
+    if res is None or res[1] != "door":
+        print("no route found", file=sys.stderr)
+        sys.exit(1)
+    keys, _, frame, _, destroyed = res
+    with open(args.out, "w") as f:
+        f.write("# door %d: found by tools/routes/bot.py; replay with --scene 1\n" % args.door)
+        f.write(merged_script(keys[:frame]))
+    print("door %d at frame %d, %d defeated, %d runs" % (args.door, frame, destroyed, route.runs))
+
+
+if __name__ == "__main__":
+    main()
