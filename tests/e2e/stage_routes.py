@@ -18,9 +18,11 @@ LIFE_MAX = 128
 # route file, door, the door's story row, no damage, least time left, least defeats
 CASES = [
     ("door1.txt", 1, 3, False, 0, 0),
+    ("door2.txt", 2, 4, False, 0, 0),
 ]
 STORY_SKIP_FRAMES = 600  # X on every other frame after the door until the result
 RESULT_WAIT = 60
+ZONE3_X = 826 * 32  # the pursuer's last zone starts at this column
 
 
 def expected_total(exit_bit, time_left, life, defeated):
@@ -72,7 +74,7 @@ def route_case(file, door, story_row, no_damage, min_time, min_defeats):
     end = last_frame(script)
     text = open(script, encoding="utf-8").read()
     text += "".join(f"{f} X\n" for f in range(end + 1, end + STORY_SKIP_FRAMES, 2))
-    t = run(file[:-4], text, end + STORY_SKIP_FRAMES + RESULT_WAIT)
+    t = run(file[:-4], text, end + STORY_SKIP_FRAMES + RESULT_WAIT, ["--trace-objects"])
     if not t:
         return
     at_door = t[end - 1]
@@ -93,6 +95,11 @@ def route_case(file, door, story_row, no_damage, min_time, min_defeats):
           f"{file}: {at_door['timeLeft']} s left, wanted {min_time}")
     check(at_door["destroyCount"] >= min_defeats,
           f"{file}: {at_door['destroyCount']} hazards defeated, wanted {min_defeats}")
+    if door == 4:
+        kaede = lambda x: [o[1] for o in x["objs"] if o[0] == "kaede"]
+        zone3 = first_frame(t, lambda x: any(k >= ZONE3_X for k in kaede(x)))
+        check(zone3 is not None and zone3 <= end,
+              f"{file}: the pursuer reaches column 826 at frame {zone3}, the door at {end}")
     shown = first_frame(t, lambda x: x["sceneNo"] == RESULT_ROW and x["bestScore"] > 0, end)
     if not check(shown is not None, f"{file}: the result never scored"):
         return

@@ -17,11 +17,11 @@ Usage: bot.py BUILD_DIR DOOR OUT.txt [--defeat N] [--hurt-ok] [--max-frames N]
                that run (the pursuer's threat to a walker is tested with it)
 """
 import argparse
+import copy
 import json
 import os
 import subprocess
 import sys
-import threading
 
 T = {  # the bot's figures, in map pixels and frames
     "cell": 32,
@@ -37,7 +37,8 @@ T = {  # the bot's figures, in map pixels and frames
     "past_failure": 96,  # a change must get this much past the failure
     "window": 72,  # how far before a failure changes are tried
     "step": 3,  # every how many frames in that window
-    "ahead": 150,  # frames a change is played past the failure to be judged
+    "ahead": 150,
+    "keep_every": 30,  # frames between kept frames (checkpoints)  # frames a change is played past the failure to be judged
     "hazard_look": 40,  # a hazard this close ahead (plus 6 frames of speed) is jumped
     "hazard_rise": 90,  # ... when no higher than this above the player's centre
     "slide_look": 70,  # with --defeat, a hazard on the ground this close ahead is slid into
@@ -86,42 +87,29 @@ def load_map(path):
 
 
 class Sim:
-    """One steered run: feed inputs, read trace lines."""
+    """One steered run: feed inputs, read trace lines. "fork" keeps the current
+    frame in a waiting process, "exit" returns to the last one kept."""
 
-    def __init__(self, build, frames, objects):
+    def __init__(self, build, frames):
         cmd = [os.path.join(build, "quillomere-sim"), "--scene", "1", "--steer", "--frames",
-               str(frames)]
-        if objects:
-            cmd.append("--trace-objects")
+               str(frames), "--trace-objects"]
         self.p = subprocess.Popen(cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                   stderr=subprocess.DEVNULL, text=True, bufsize=1)
 
-    def replay(self, keys):
-        """Plays `keys` without reading them one by one; returns the last trace."""
-        def feed():
-            for k in keys:
-                self.p.stdin.write(k + "\n")
-            self.p.stdin.flush()
-        th = threading.Thread(target=feed)
-        th.start()
-        line = None
-        for _ in keys:
-            line = self.p.stdout.readline()
-        th.join()
-        return json.loads(line) if line else None
+    def send(self, line):
+        self.p.stdin.write(line + "\n")
+        self.p.stdin.flush()
+        return self.p.stdout.readline()
 
     def step(self, keys):
-        self.p.stdin.write(keys + "\n")
-        self.p.stdin.flush()
-        line = self.p.stdout.readline()
-        return json.loads(line) if line else None
+        line = self.send(keys)
+        return json.loads(line) if line.startswith("{") else None
 
     def close(self):
         try:
             self.p.stdin.close()
         except OSError:
             pass
-        self.p.kill()
         self.p.wait()
 
 
@@ -130,6 +118,47 @@ class Controller:
 
     def __init__(self, grid, door, dash=True, defeat=False):
         self.grid, self.door, self.dash, self.defeat = grid, door, dash, defeat
+        self.climb_dir, self.kicked = 1, False
+        self.shaft = self.find_shaft()
+
+    def find_shaft(self):
+        """For a door on a roof: the x to jump from, between the roof's wall and
+        the wall left of it, and the roof's height; None for a door on the ground."""
+        dx, dy = self.door
+        c, r = int(dx // T["cell"]), int(dy // T["cell"]) + 1
+        if not solid(self.cell(c, r)) or r >= 33:
+            return None
+        while solid(self.cell(c - 1, r)):
+            c -= 1
+        return ((c - 1.5) * T["cell"], r * T["cell"])
+
+    def climb(self, t, p):
+        """Wall kicks up the shaft beside the roof."""
+        jx, roof = self.shaft
+        grounded = p["vy"] == 0
+        if p["y"] + T["half_h"] <= roof - 4:
+            return "RIGHT"
+        if grounded:
+            if p["x"] < jx - 6:
+                return "RIGHT" if p["x"] < jx - 40 or p["vx"] < 2 else ""
+            if p["x"] > jx + 6:
+                return "LEFT"
+            self.climb_dir = 1
+            self.jump_left = 22
+            return "X"
+        d = "RIGHT" if self.climb_dir > 0 else "LEFT"
+        side = p["x"] + self.climb_dir * (T["half_w"] + 2)
+        touching = solid(self.cell(int(side // T["cell"]), int(p["y"] // T["cell"])))
+        if self.jump_left > 0:
+            self.jump_left -= 1
+            return d + " X"
+        if touching and not self.kicked:
+            self.kicked = True
+            self.climb_dir = -self.climb_dir
+            self.jump_left = 10
+            return d + " X"
+        self.kicked = False
+        return d
         self.jump_left = 0
         self.tap = 0
         self.up_toggle = False
@@ -176,6 +205,8 @@ class Controller:
         if abs(p["x"] - dx) < T["door_reach"] and abs(p["y"] - dy) < 48:
             self.up_toggle = not self.up_toggle
             return "UP" if self.up_toggle else ""
+        if self.shaft and p["x"] > self.shaft[0] - 8 * T["cell"]:
+            return self.climb(t, p)
         keys = ["RIGHT"]
         grounded = p["vy"] == 0
         if self.defeat and grounded and p["slideState"] == 0 and self.jump_left == 0 and \
@@ -197,14 +228,39 @@ class Controller:
 
 
 class Route:
+    """The search. The live sim process is always a child of the last kept
+    frame (a checkpoint), so a change is tried from there without replaying."""
+
     def __init__(self, args, grid, words):
         self.args, self.grid = args, grid
         c, r = words["goal%d" % args.door][0]
         self.door = (c * T["cell"] + 16, r * T["cell"] + 16)
         self.hints = {}  # frame -> list of keys overriding the controller
         self.runs = 0
+        self.sim = Sim(args.build, args.max_frames + 10)
+        ctl = Controller(grid, self.door, not args.walk, args.defeat > 0)
+        # state: frame, controller, pending keys, last trace, best x and its frame
+        self.state = {"frame": 0, "ctl": ctl, "pending": [], "t": None, "best_x": 0.0,
+                      "best_at": 1}
+        self.keys = []
+        self.stack = []
+        self.keep()
 
-    def fail_of(self, t, prev):
+    def keep(self):
+        self.stack.append(copy.deepcopy(self.state))
+        self.sim.send("fork")
+
+    def back_to(self, frame):
+        """Returns to the latest kept frame not after `frame`, and keeps it again."""
+        self.sim.send("exit")
+        while self.stack[-1]["frame"] > frame:
+            self.stack.pop()
+            self.sim.send("exit")
+        self.state = copy.deepcopy(self.stack[-1])
+        del self.keys[self.state["frame"]:]
+        self.sim.send("fork")
+
+    def fail_of(self, t):
         """Why this frame fails the route, or None."""
         p = t["player"]
         if t["stagePhase"] == 2 or p is None or p["lifeState"] != 1 and t["sceneNo"] == 1:
@@ -213,56 +269,51 @@ class Route:
             return "hurt"
         return None
 
-    def play(self, until):
-        """Plays the controller with the hints from the start; returns
-        (keys, outcome, frame, best_x, destroyCount)."""
+    def play(self, until, keep_every=0):
+        """Plays on from the current state; returns (outcome, frame, best_x, defeated)."""
         self.runs += 1
-        sim = Sim(self.args.build, until, True)
-        ctl = Controller(self.grid, self.door, not self.args.walk, self.args.defeat > 0)
-        keys, best_x, best_at, t = [], 0.0, 1, None
-        pending = []
-        try:
-            for frame in range(1, until + 1):
-                if frame in self.hints:
-                    pending = list(self.hints[frame])
-                if t is None or frame < T["go"]:
-                    k = ""
-                elif pending:
-                    k = pending.pop(0)
-                    ctl.keys(t)  # keep its state moving
-                else:
-                    k = ctl.keys(t)
-                keys.append(k)
-                prev, t = t, sim.step(k)
-                if t is None:
-                    return keys, "ended", frame, best_x, 0
-                if t["exitBit"]:
-                    ok = t["destroyCount"] >= self.args.defeat
-                    return keys, "door" if ok else "few", frame, best_x, t["destroyCount"]
-                why = self.fail_of(t, prev) if frame >= T["go"] else None
-                if why:
-                    return keys, why, frame, best_x, t["destroyCount"]
-                x = t["player"]["x"]
-                if x > best_x + 1:
-                    best_x, best_at = x, frame
-                elif frame - best_at > T["stuck_frames"]:
-                    return keys, "stuck", frame, best_x, t["destroyCount"]
-            return keys, "time", until, best_x, t["destroyCount"]
-        finally:
-            sim.close()
-
-    def score(self, res):
-        keys, outcome, frame, best_x, destroyed = res
-        return (outcome == "door", destroyed if self.args.defeat else 0, best_x, -frame)
+        st = self.state
+        ctl = st["ctl"]
+        while st["frame"] < until:
+            frame = st["frame"] + 1
+            if frame in self.hints:
+                st["pending"] = list(self.hints[frame])
+            t = st["t"]
+            if t is None or frame < T["go"]:
+                k = ""
+            elif st["pending"]:
+                k = st["pending"].pop(0)
+                ctl.keys(t)  # keep its state moving
+            else:
+                k = ctl.keys(t)
+            self.keys.append(k)
+            t = self.sim.step(k)
+            st["frame"], st["t"] = frame, t
+            if t is None:
+                return "ended", frame, st["best_x"], 0
+            if t["exitBit"] and t["exitBit"] != 1 << (self.args.door - 1):
+                return "other door", frame, st["best_x"], t["destroyCount"]
+            if t["exitBit"]:
+                ok = t["destroyCount"] >= self.args.defeat
+                return ("door" if ok else "few"), frame, st["best_x"], t["destroyCount"]
+            why = self.fail_of(t) if frame >= T["go"] else None
+            if why:
+                return why, frame, st["best_x"], t["destroyCount"]
+            x = t["player"]["x"]
+            if x > st["best_x"] + 1:
+                st["best_x"], st["best_at"] = x, frame
+            elif frame - st["best_at"] > T["stuck_frames"]:
+                return "stuck", frame, st["best_x"], t["destroyCount"]
+            if keep_every and frame % keep_every == 0:
+                self.keep()
+        return "time", until, st["best_x"], st["t"]["destroyCount"]
 
     def search(self):
         limit = self.args.max_frames
-        res = self.play(limit)
-        while res[1] not in ("door", "time", "ended"):
-            keys, outcome, frame, best_x, destroyed = res
-            print("run %d: %s at frame %d, x %.0f, %d defeated" % (self.runs, outcome, frame,
-                                                                    best_x, destroyed),
-                  file=sys.stderr)
+        res = self.play(limit, T["keep_every"])
+        while res[0] not in ("door", "time", "ended"):
+            outcome, frame, best_x, destroyed = res
+            print("%s at frame %d, x %.0f, %d defeated" % res, file=sys.stderr)
             found = None
             for back in range(T["step"], T["window"] + 1, T["step"]):
                 at = frame - back
@@ -270,12 +321,10 @@ class Route:
                     continue
                 for name, seq in CHANGES:
                     self.hints[at] = [k for n, k in seq for _ in range(n)]
+                    self.back_to(at - 1)
                     trial = self.play(min(limit, frame + T["ahead"]))
-                    better = (trial[1] == "door" or
-                              (trial[1] in ("time",) and trial[3] > best_x + T["past_failure"]) or
-                              trial[3] > best_x + T["past_failure"] or
-                              (self.args.defeat and trial[4] > destroyed and trial[2] > frame))
-                    if better:
+                    if (trial[0] == "door" or trial[2] > best_x + T["past_failure"] or
+                            (self.args.defeat and trial[3] > destroyed and trial[1] > frame)):
                         found = (at, name)
                         break
                     del self.hints[at]
@@ -284,8 +333,9 @@ class Route:
             if not found:
                 print("no change gets past frame %d" % frame, file=sys.stderr)
                 return None
-            print("  %s at frame %d" % (found[1], found[0]), file=sys.stderr)
-            res = self.play(limit)
+            print("  %s at frame %d (%d runs)" % (found[1], found[0], self.runs), file=sys.stderr)
+            self.back_to(found[0] - 1)
+            res = self.play(limit, T["keep_every"])
         return res
 
 
@@ -317,17 +367,19 @@ def main():
     route = Route(args, grid, words)
     if args.walk:
         args.hurt_ok = True
-        keys, outcome, frame, best_x, _ = route.play(args.max_frames)
+        outcome, frame, best_x, _ = route.play(args.max_frames)
+        keys = route.keys
         print("walker: %s at frame %d, x %.0f" % (outcome, frame, best_x))
         with open(args.out, "w") as f:
             f.write("# walks and jumps, never dashes: found by tools/routes/bot.py --walk\n")
             f.write(merged_script(keys[:frame]))
         return
     res = route.search()
-    if res is None or res[1] != "door":
+    if res is None or res[0] != "door":
         print("no route found", file=sys.stderr)
         sys.exit(1)
-    keys, _, frame, _, destroyed = res
+    _, frame, _, destroyed = res
+    keys = route.keys
     with open(args.out, "w") as f:
         f.write("# door %d: found by tools/routes/bot.py; replay with --scene 1\n" % args.door)
         f.write(merged_script(keys[:frame]))
