@@ -119,6 +119,9 @@ class Controller:
     def __init__(self, grid, door, dash=True, defeat=False):
         self.grid, self.door, self.dash, self.defeat = grid, door, dash, defeat
         self.climb_dir, self.kicked = 1, False
+        self.jump_left = 0
+        self.tap = 0
+        self.up_toggle = False
         self.shaft = self.find_shaft()
 
     def find_shaft(self):
@@ -159,9 +162,6 @@ class Controller:
             return d + " X"
         self.kicked = False
         return d
-        self.jump_left = 0
-        self.tap = 0
-        self.up_toggle = False
 
     def cell(self, c, r):
         if 0 <= c < T["cols"] and 0 <= r < T["rows"]:
