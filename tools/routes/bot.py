@@ -13,6 +13,8 @@ Usage: bot.py BUILD_DIR DOOR OUT.txt [--defeat N] [--hurt-ok] [--max-frames N]
   --defeat N   also stomp and slide hazards: a change counts as better when it
                defeats more of them, and the door only counts with N defeated
   --hurt-ok    damage is allowed (being caught or falling never is)
+  --resume LOG take up a search where an earlier one stopped: the changes its
+               log (stderr) reports are played again before searching on
   --walk       no search: walk (never dash) and jump until caught, and write
                that run (the pursuer's threat to a walker is tested with it)
 """
@@ -38,7 +40,8 @@ T = {  # the bot's figures, in map pixels and frames
     "window": 72,  # how far before a failure changes are tried
     "step": 3,  # every how many frames in that window
     "ahead": 150,
-    "keep_every": 30,  # frames between kept frames (checkpoints)  # frames a change is played past the failure to be judged
+    "keep_every": 30,
+    "some_progress": 16,  # failing that, the change that gets furthest, if this much  # frames between kept frames (checkpoints)  # frames a change is played past the failure to be judged
     "hazard_look": 40,  # a hazard this close ahead (plus 6 frames of speed) is jumped
     "hazard_rise": 90,  # ... when no higher than this above the player's centre
     "slide_look": 70,  # with --defeat, a hazard on the ground this close ahead is slid into
@@ -314,7 +317,7 @@ class Route:
         while res[0] not in ("door", "time", "ended"):
             outcome, frame, best_x, destroyed = res
             print("%s at frame %d, x %.0f, %d defeated" % res, file=sys.stderr)
-            found = None
+            found, best_trial = None, None
             for back in range(T["step"], T["window"] + 1, T["step"]):
                 at = frame - back
                 if at < T["go"] or at in self.hints:
@@ -327,11 +330,18 @@ class Route:
                             (self.args.defeat and trial[3] > destroyed and trial[1] > frame)):
                         found = (at, name)
                         break
+                    if trial[1] > frame and (best_trial is None or trial[2] > best_trial[1]):
+                        best_trial = (trial[1], trial[2], at, name)
                     del self.hints[at]
                 if found:
                     break
+            if not found and best_trial and best_trial[1] > best_x + T["some_progress"]:
+                found = best_trial[2:]
+                self.hints[found[0]] = [k for n, k in dict(CHANGES)[found[1]] for _ in range(n)]
             if not found:
                 print("no change gets past frame %d" % frame, file=sys.stderr)
+                with open(self.args.out + ".partial", "w") as f:
+                    f.write(merged_script(self.keys))
                 return None
             print("  %s at frame %d (%d runs)" % (found[1], found[0], self.runs), file=sys.stderr)
             self.back_to(found[0] - 1)
@@ -362,9 +372,16 @@ def main():
     ap.add_argument("--hurt-ok", action="store_true")
     ap.add_argument("--max-frames", type=int, default=20000)
     ap.add_argument("--walk", action="store_true")
+    ap.add_argument("--resume")
     args = ap.parse_args()
     grid, words = load_map(os.path.join(args.build, "data", "csv", "stage.csv"))
     route = Route(args, grid, words)
+    if args.resume:
+        changes = dict(CHANGES)
+        for line in open(args.resume, encoding="utf-8"):
+            f = line.split()
+            if len(f) >= 4 and f[0] in changes and f[1:3] == ["at", "frame"]:
+                route.hints[int(f[3])] = [k for n, k in changes[f[0]] for _ in range(n)]
     if args.walk:
         args.hurt_ok = True
         outcome, frame, best_x, _ = route.play(args.max_frames)
