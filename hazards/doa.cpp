@@ -19,8 +19,9 @@ struct DoaTable {
   int blankCell = 36;  // shown every other 10 frames
   int blinkFrames = 10;
   int clearedPhase = 4;
-  int exitBits[4] = {1, 2, 4, 8};  // door 1 to 4, for the result
-  int sceneOffset = 2;             // door n leads to scene row n + 2
+  static constexpr int kDoors = 4;
+  int exitBits[kDoors] = {1, 2, 4, 8};  // door 1 to 4, for the result
+  int sceneOffset = 2;                  // door n leads to scene row n + 2
 };
 constexpr DoaTable kDoa;
 
@@ -45,7 +46,7 @@ void C_doa::update() {
     blinkOn = 1 - blinkOn;
     blinkTimer = 0;
   }
-  if (goalNo < 1 || goalNo > 4) return;  // not a door of this stage
+  if (goalNo < 1 || goalNo > DoaTable::kDoors) return;  // not a door of this stage
   if (entered == 0 && BoxesOverlap(*this, *g_player) == 1 && actionCount(ACT_UP) == 1) {
     g_stagePhase = kDoa.clearedPhase;
     StopMusic();
