@@ -8,6 +8,9 @@
 #include <fstream>
 #include <iostream>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "app/game.h"
 #include "app/globals.h"
 #include "platform/encoding.h"
@@ -24,6 +27,30 @@ namespace {
 int Fail(const std::string& message) {
   std::fprintf(stderr, "quillomere-sim: %s\n", message.c_str());
   return 2;
+}
+
+// Steering checkpoints for search programs: "fork" keeps this frame in a waiting
+// parent while a child plays on ("forked"); the child's "exit" ends it and the
+// parent carries on from the kept frame ("resumed"). Lines are read one at a
+// time, so no input is buffered ahead when the process forks.
+bool SteerCommand(const std::string& line) {
+  if (line == "fork") {
+    std::cout.flush();
+    const pid_t child = fork();
+    if (child > 0) {
+      int status = 0;
+      waitpid(child, &status, 0);
+      std::cout << "resumed" << std::endl;
+    } else {
+      std::cout << (child == 0 ? "forked" : "nofork") << std::endl;
+    }
+    return true;
+  }
+  if (line == "exit") {
+    std::cout.flush();
+    _exit(0);
+  }
+  return false;
 }
 
 std::string WithSlash(std::string dir) {
@@ -116,6 +143,10 @@ int main(int argc, char** argv) {
     if (opts.steer) {
       std::string line;
       if (!std::getline(std::cin, line)) break;
+      if (SteerCommand(line)) {
+        --frame;
+        continue;
+      }
       sim::InputScript one;
       if (line.find_first_not_of(" \t\r") != std::string::npos &&
           !one.Parse("1 " + line + "\n", &error))
