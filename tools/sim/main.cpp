@@ -1,19 +1,29 @@
 // quillomere-sim: runs the game headless for a number of frames with scripted
-// input, writing a per-frame trace and screenshots. It never sleeps: frames run
-// back to back, and the game sees no wall clock.
+// or seeded random input, writing a per-frame trace and screenshots. It never
+// sleeps: frames run back to back, and the game sees no wall clock.
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 
 #include "app/game.h"
 #include "app/globals.h"
+#include "app/input_record.h"
+#include "app/input_script.h"
+#include "app/input_source.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/journal.h"
 #include "platform/video.h"
+#include "tools/sim/random_input.h"
 #include "tools/sim/script.h"
 #include "tools/sim/trace.h"
 
@@ -63,6 +73,22 @@ long long MsSince(std::chrono::steady_clock::time_point t) {
       .count();
 }
 
+// Resident memory of this process in kB, from /proc; -1 where there is none.
+long ResidentKb() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  if (!(statm >> pages >> resident)) return -1;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Frames spent in each scene row, for the end of a random run.
+std::string SceneSummary(const std::map<int, long long>& frames) {
+  std::string s;
+  for (const auto& [scene, count] : frames)
+    s += (s.empty() ? "" : ", ") + std::to_string(scene) + ": " + std::to_string(count);
+  return s;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,7 +101,7 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  sim::InputScript script;
+  C_inputscript script;
   if (!opts.inputPath.empty()) {
     std::error_code ec;
     std::string text;
@@ -83,7 +109,12 @@ int main(int argc, char** argv) {
         !plat::ReadWholeFile(plat::Utf8ToCp932(opts.inputPath), &text)) {
       return Fail("cannot read input script " + opts.inputPath);
     }
-    if (!script.Parse(text, &error)) return Fail(opts.inputPath + ": " + error);
+    if (!script.parse(text, &error)) return Fail(opts.inputPath + ": " + error);
+  }
+  std::ofstream recordFile;
+  if (!opts.recordPath.empty()) {
+    recordFile.open(opts.recordPath, std::ios::binary | std::ios::trunc);
+    if (!recordFile) return Fail("cannot write recording " + opts.recordPath);
   }
   std::ofstream trace;
   if (!opts.tracePath.empty()) {
@@ -100,6 +131,7 @@ int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   plat::InitOptions init;
   init.headless = true;
+  init.draw = !opts.noDraw;
   if (!plat::Init(init)) return Fail("cannot initialise the headless platform");
   GameStartup(plat::Utf8ToCp932(WithSlash(opts.dataDir)),
               plat::Utf8ToCp932(WithSlash(opts.saveDir)));
@@ -107,18 +139,44 @@ int main(int argc, char** argv) {
   if (opts.scene >= 0) g_sceneNo = opts.scene;
   for (const sim::Setting& s : opts.settings) *SettableGlobal(s.name) = s.value;
 
+  // The game takes each frame's input from a script (an empty one without
+  // --input) or the random player, through the same path a replay in the window uses.
+  C_scriptinput scripted(&script, false);
+  std::unique_ptr<sim::C_randominput> random;
+  C_inputsource* source = &scripted;
+  if (opts.randomSeed >= 0) {
+    random = std::make_unique<sim::C_randominput>(static_cast<std::uint64_t>(opts.randomSeed));
+    source = random.get();
+  }
+  C_recorder recorder(&recordFile);
+  std::unique_ptr<C_recordinput> recording;
+  if (!opts.recordPath.empty()) {
+    recording = std::make_unique<C_recordinput>(source, &recorder);
+    source = recording.get();
+  }
+  SetInputSource(source);
+
   int status = 0;
-  for (int frame = 1; frame <= opts.frames; ++frame) {
-    const sim::FrameInput in = script.At(frame);
-    plat::SetScriptedInput(in.keys, in.pad, in.mouseX, in.mouseY, in.buttons);
+  std::map<int, long long> sceneFrames;
+  std::string traceLine;
+  const auto runStart = std::chrono::steady_clock::now();
+  const std::clock_t cpuStart = std::clock();
+  int frame = 1;
+  for (; frame <= opts.frames; ++frame) {
     const FrameResult result = GameFrame();
+    ++sceneFrames[g_sceneNo];
     if (frame == 1) {
       std::fprintf(stderr,
                    "quillomere-sim: assets loaded in %lld ms, first frame drawn in %lld ms\n",
                    loadedMs, MsSince(start));
     }
     const plat::Journal journal = plat::TakeJournal();
-    if (trace.is_open()) trace << sim::TraceLine(frame, journal, opts.traceObjects) << '\n';
+    if (trace.is_open()) {
+      traceLine.clear();
+      sim::AppendTraceLine(&traceLine, frame, journal, opts.traceObjects);
+      traceLine.push_back('\n');
+      trace.write(traceLine.data(), static_cast<std::streamsize>(traceLine.size()));
+    }
     g_glyphMisses = 0;
     for (const sim::Shot& shot : opts.shots) {
       if (shot.frame == frame && !plat::SaveScreenshot(shot.path)) {
@@ -127,8 +185,33 @@ int main(int argc, char** argv) {
         status = 1;
       }
     }
+    if (opts.progress > 0 && frame % opts.progress == 0) {
+      std::fprintf(stderr, "quillomere-sim: frame %d, scene %d, resident %ld kB\n", frame,
+                   g_sceneNo, ResidentKb());
+    }
     if (result == FrameResult::Quit) break;
   }
+  const int ran = std::min(frame, opts.frames);
+  const double runMs =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - runStart)
+          .count();
+  // Processor time as well: on a busy machine it is the steadier figure.
+  const double cpuMs = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+  std::fprintf(
+      stderr, "quillomere-sim: %d frames in %.0f ms, %.0f ms of processor time (%.2f us a frame)\n",
+      ran, runMs, cpuMs, ran > 0 ? 1000.0 * cpuMs / ran : 0.0);
+  if (random) {
+    std::fprintf(stderr, "quillomere-sim: frames by scene row: %s\n",
+                 SceneSummary(sceneFrames).c_str());
+  }
+  if (!opts.recordPath.empty()) {
+    recorder.finish("end: " + EndStateText(InputFramesTaken()));
+    if (!recorder.good()) {
+      std::fprintf(stderr, "quillomere-sim: cannot write recording %s\n", opts.recordPath.c_str());
+      status = 1;
+    }
+  }
+  SetInputSource(nullptr);
   if (trace.is_open() && !trace.flush()) {
     std::fprintf(stderr, "quillomere-sim: cannot write trace %s\n", opts.tracePath.c_str());
     status = 1;

@@ -8,32 +8,37 @@
 #include "app/globals.h"
 #include "platform/audio.h"
 #include "platform/encoding.h"
+#include "player/kikuo.h"
 #include "world/obj.h"
 
 namespace sim {
 namespace {
 
-// A tiny writer of one JSON object: fields are appended in call order.
+void AppendInt(std::string* out, long long v) {
+  char buf[24];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  out->append(buf, ec == std::errc() ? end : buf);
+}
+
+// A tiny writer of one JSON object straight into the line: fields are appended
+// in call order, with no string built per field (the trace runs every frame).
 class Json {
  public:
   explicit Json(std::string* out) : out_(out) { out_->push_back('{'); }
   void Key(const char* k) {
     if (!first_) out_->push_back(',');
     first_ = false;
-    AppendJsonString(out_, k);
-    out_->push_back(':');
+    out_->push_back('"');
+    out_->append(k);  // keys are plain words
+    out_->append("\":");
   }
   void Int(const char* k, long long v) {
     Key(k);
-    *out_ += std::to_string(v);
+    AppendInt(out_, v);
   }
   void Num(const char* k, double v) {
     Key(k);
     AppendJsonNumber(out_, v);
-  }
-  void Raw(const char* k, const std::string& v) {
-    Key(k);
-    *out_ += v;
   }
   void Close() { out_->push_back('}'); }
 
@@ -50,55 +55,68 @@ int IndexOf(const int* table, int count, int handle) {
   return -1;
 }
 
-// The player's fields; null while no player object exists. Extend here when the
-// player class gains fields worth tracing.
-std::string PlayerJson() {
-  return "null";
+// The player's position; null while no player object exists. Extend here when
+// the player class gains fields worth tracing.
+void AppendPlayer(std::string* out) {
+  if (!g_player) {
+    out->append("null");
+    return;
+  }
+  const C_obj& p = *g_player;
+  out->append("{\"x\":");
+  AppendJsonNumber(out, p.x);
+  out->append(",\"y\":");
+  AppendJsonNumber(out, p.y);
+  out->push_back('}');
 }
 
-std::string SoundsJson(const plat::Journal& journal) {
-  std::string s = "[";
+void AppendSounds(std::string* out, const plat::Journal& journal) {
+  out->push_back('[');
   bool first = true;
   for (int handle : journal.soundsStarted) {
     const int index = IndexOf(g_se, kSeCount, handle);
     if (index < 0) continue;  // music, or a handle outside the effect table
-    if (!first) s += ',';
+    if (!first) out->push_back(',');
     first = false;
-    s += std::to_string(index);
+    AppendInt(out, index);
   }
-  return s + "]";
+  out->push_back(']');
 }
 
-std::string MusicJson() {
+void AppendMusic(std::string* out) {
   const int index = IndexOf(g_music, kMusicCount, g_curMusic);
   const bool playing = g_curMusic >= 0 && plat::IsSoundPlaying(g_curMusic);
-  return "[" + std::to_string(index) + "," + (playing ? "true" : "false") + "]";
+  out->push_back('[');
+  AppendInt(out, index);
+  out->append(playing ? ",true]" : ",false]");
 }
 
-std::string LogJson(const plat::Journal& journal) {
-  std::string s = "[";
+void AppendLog(std::string* out, const plat::Journal& journal) {
+  out->push_back('[');
   for (size_t i = 0; i < journal.logLines.size(); ++i) {
-    if (i) s += ',';
-    AppendJsonString(&s, plat::Cp932ToUtf8(journal.logLines[i]));
+    if (i) out->push_back(',');
+    AppendJsonString(out, plat::Cp932ToUtf8(journal.logLines[i]));
   }
-  return s + "]";
+  out->push_back(']');
 }
 
-std::string ObjectsJson() {
-  std::string s = "[";
+void AppendObjects(std::string* out) {
+  out->push_back('[');
   bool first = true;
   for (const C_obj* o : g_objList) {
-    if (!first) s += ',';
+    if (!first) out->push_back(',');
     first = false;
-    s += '[';
-    AppendJsonString(&s, plat::Cp932ToUtf8(o->name));
-    s += ',';
-    AppendJsonNumber(&s, o->x);
-    s += ',';
-    AppendJsonNumber(&s, o->y);
-    s += ',' + std::to_string(o->lifeState) + ']';
+    out->push_back('[');
+    AppendJsonString(out, plat::Cp932ToUtf8(o->name));
+    out->push_back(',');
+    AppendJsonNumber(out, o->x);
+    out->push_back(',');
+    AppendJsonNumber(out, o->y);
+    out->push_back(',');
+    AppendInt(out, o->lifeState);
+    out->push_back(']');
   }
-  return s + "]";
+  out->push_back(']');
 }
 
 }  // namespace
@@ -145,18 +163,18 @@ void AppendJsonNumber(std::string* out, double v) {
   out->append(buf, ec == std::errc() ? end : buf);
 }
 
-std::string TraceLine(int frame, const plat::Journal& journal, bool withObjects) {
-  std::string line;
-  Json j(&line);
+void AppendTraceLine(std::string* line, int frame, const plat::Journal& journal, bool withObjects) {
+  Json j(line);
   j.Int("frame", frame);
   j.Int("mainState", g_mainState);
   j.Int("sceneNo", g_sceneNo);
   j.Int("stagePhase", g_stagePhase);
-  std::string scroll = "[";
-  AppendJsonNumber(&scroll, g_scrollX);
-  scroll += ',';
-  AppendJsonNumber(&scroll, g_scrollY);
-  j.Raw("scroll", scroll + "]");
+  j.Key("scroll");
+  line->push_back('[');
+  AppendJsonNumber(line, g_scrollX);
+  line->push_back(',');
+  AppendJsonNumber(line, g_scrollY);
+  line->push_back(']');
   j.Int("life", g_life);
   j.Int("lifeMax", g_lifeMax);
   j.Int("timeUp", g_timeUp);
@@ -167,13 +185,25 @@ std::string TraceLine(int frame, const plat::Journal& journal, bool withObjects)
   j.Int("storyStep", g_storyStep);
   j.Num("screenShake", g_screenShake);
   j.Int("objects", static_cast<long long>(g_objList.size()));
-  j.Raw("player", PlayerJson());
-  j.Raw("se", SoundsJson(journal));
-  j.Raw("music", MusicJson());
-  j.Raw("log", LogJson(journal));
+  j.Key("player");
+  AppendPlayer(line);
+  j.Key("se");
+  AppendSounds(line, journal);
+  j.Key("music");
+  AppendMusic(line);
+  j.Key("log");
+  AppendLog(line, journal);
   j.Int("glyphMisses", g_glyphMisses);
-  if (withObjects) j.Raw("objs", ObjectsJson());
+  if (withObjects) {
+    j.Key("objs");
+    AppendObjects(line);
+  }
   j.Close();
+}
+
+std::string TraceLine(int frame, const plat::Journal& journal, bool withObjects) {
+  std::string line;
+  AppendTraceLine(&line, frame, journal, withObjects);
   return line;
 }
 
