@@ -44,6 +44,7 @@ FrameInput C_recordinput::next() {
 void SetInputSource(C_inputsource* source) {
   g_source.source = source;
   g_source.frame = FrameInput{};
+  g_source.framesTaken = 0;
 }
 
 void TakeFrameInput() {

@@ -52,7 +52,7 @@ class C_recordinput : public C_inputsource {
 void SetInputSource(C_inputsource* source);
 // Once a frame, before the input counters: takes the frame's input from the source.
 void TakeFrameInput();
-// Frames taken from sources so far.
+// Frames taken from the source since it was set.
 int InputFramesTaken();
 
 // The game's reads of the raw input (see platform/input.h for the meanings).

@@ -54,16 +54,44 @@ TEST(SimArgs, EveryOptionIsRead) {
   EXPECT_TRUE(o.traceObjects);
 }
 
+TEST(SimArgs, RandomRecordedLogicOnlyRuns) {
+  Options o;
+  std::string error;
+  ASSERT_TRUE(
+      Parse({"--random", "7", "--record=r.txt", "--no-draw", "--progress", "1000"}, &o, &error))
+      << error;
+  EXPECT_EQ(o.randomSeed, 7);
+  EXPECT_EQ(o.recordPath, "r.txt");
+  EXPECT_TRUE(o.noDraw);
+  EXPECT_EQ(o.progress, 1000);
+  ASSERT_TRUE(Parse({}, &o, &error));
+  EXPECT_EQ(o.randomSeed, -1) << "no random input unless asked";
+  EXPECT_FALSE(o.noDraw);
+}
+
 TEST(SimArgs, BadArgumentsAreRefusedWithAMessage) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--bogus"},          {"stray"},
-      {"--frames"},         {"--frames", "ten"},
-      {"--frames", "-1"},   {"--frames", "5x"},
-      {"--scene", ""},      {"--set", "life"},
-      {"--set", "speed=3"}, {"--set", "life=many"},
-      {"--shot", "a.png"},  {"--shot", "0:a.png"},
-      {"--shot", "3:"},     {"--trace-objects=yes"},
+      {"--bogus"},
+      {"stray"},
+      {"--frames"},
+      {"--frames", "ten"},
+      {"--frames", "-1"},
+      {"--frames", "5x"},
+      {"--scene", ""},
+      {"--set", "life"},
+      {"--set", "speed=3"},
+      {"--set", "life=many"},
+      {"--shot", "a.png"},
+      {"--shot", "0:a.png"},
+      {"--shot", "3:"},
+      {"--trace-objects=yes"},
       {"--data"},
+      {"--random", "-1"},
+      {"--random", "x"},
+      {"--input", "a.txt", "--random", "1"},
+      {"--no-draw", "--shot", "3:a.png"},
+      {"--no-draw=1"},
+      {"--record"},
   };
   for (const auto& args : cases) {
     Options o;

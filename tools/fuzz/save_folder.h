@@ -15,9 +15,20 @@ namespace fuzz {
 // Points the game's save paths at the folder and writes `name` there.
 inline void PutSaveFile(const char* name, const std::uint8_t* data, std::size_t size) {
   static const std::string folder = [] {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "quillomere-fuzz-XXXXXX").string();
+    // In memory where there is such a folder: saves are synced to disk, which
+    // would otherwise cost more than the rest of a run.
+    std::error_code ec;
+    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
+                                           ? std::filesystem::path("/dev/shm")
+                                           : std::filesystem::temp_directory_path();
+    std::string pattern = (base / "quillomere-fuzz-XXXXXX").string();
     if (!mkdtemp(pattern.data())) std::abort();
+    static std::string made;
+    made = pattern;
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(made, ignored);
+    });
     return pattern + "/";
   }();
   g_saveRoot = folder;
