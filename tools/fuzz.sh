@@ -38,7 +38,7 @@ for t in "${targets[@]}"; do
   dict=()
   [ -f "tools/fuzz/$t.dict" ] && dict=("-dict=tools/fuzz/$t.dict")
   # New inputs go to the first folder; the committed seeds stay as they are.
-  # -jobs=1 keeps one process, so the machine stays usable on a long run.
+  # One process, one target at a time: the machine stays usable on a long run.
   if ./build-fuzz/"${t}_fuzz" -max_total_time="$seconds" -max_len=8192 -timeout=10 \
     -rss_limit_mb=2048 "${dict[@]}" -artifact_prefix="build-fuzz/artifacts/$t/" \
     "build-fuzz/corpus/$t" "tools/fuzz/corpus/$t" >"$log" 2>&1; then
