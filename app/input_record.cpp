@@ -4,9 +4,12 @@
 
 namespace {
 
-constexpr int kPadBitCount = 32;
-// A script can only say "click": the left button is the one the game reads.
-constexpr int kLeftButton = 1;
+struct RecordTable {
+  int padBits = 32;
+  // A script can only say "click": the left button, the one the game reads.
+  int leftButton = 1;
+};
+constexpr RecordTable kRecord;
 
 bool SameInput(const FrameInput& a, const FrameInput& b) {
   return std::memcmp(a.keys, b.keys, sizeof a.keys) == 0 && a.pad == b.pad &&
@@ -17,7 +20,7 @@ bool SameInput(const FrameInput& a, const FrameInput& b) {
 
 void C_recorder::add(const FrameInput& raw) {
   FrameInput in = raw;
-  in.buttons &= kLeftButton;
+  in.buttons &= kRecord.leftButton;
   ++frames_;
   if (first_ > 0 && SameInput(in, held_)) return;
   if (first_ > 0) writeStretch(frames_ - 1);
@@ -38,10 +41,10 @@ void C_recorder::writeStretch(int last) {
   for (int k = 0; k < kKeyCount; ++k) {
     if (held_.keys[k]) put(ScriptKeyName(k));
   }
-  for (int b = 0; b < kPadBitCount; ++b) {
+  for (int b = 0; b < kRecord.padBits; ++b) {
     if ((static_cast<unsigned>(held_.pad) >> b) & 1u) put("pad:" + std::to_string(b));
   }
-  if (held_.buttons & kLeftButton) put("click");
+  if (held_.buttons & kRecord.leftButton) put("click");
   if (held_.mouseX != mouseX_ || held_.mouseY != mouseY_) {
     put("mouse:" + std::to_string(held_.mouseX) + "," + std::to_string(held_.mouseY));
     mouseX_ = held_.mouseX;

@@ -23,9 +23,13 @@ constexpr NamedKey kNamedKeys[] = {
 };
 constexpr const char* kLetterRows[] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
 constexpr int kLetterRowStart[] = {16, 30, 44};
-constexpr int kDigitOneCode = 2, kDigitZeroCode = 11;
-constexpr int kF1Code = 59, kNumberedFKeys = 10;
-constexpr int kPadBitCount = 32;
+
+struct ScriptTable {
+  int digitOne = 2, digitZero = 11;  // codes of "1" (then "2".."9") and "0"
+  int f1 = 59, numberedFKeys = 10;   // F1..F10 run on from F1's code
+  int padBits = 32;                  // pad:0 .. pad:31
+};
+constexpr ScriptTable kScript;
 
 bool ParseInt(const std::string& s, int* out) {
   int v = 0;
@@ -55,8 +59,8 @@ int KeyCodeOfName(const std::string& raw) {
   }
   if (name.size() == 1) {
     const char c = name[0];
-    if (c >= '1' && c <= '9') return kDigitOneCode + (c - '1');
-    if (c == '0') return kDigitZeroCode;
+    if (c >= '1' && c <= '9') return kScript.digitOne + (c - '1');
+    if (c == '0') return kScript.digitZero;
     for (int row = 0; row < 3; ++row) {
       const size_t at = std::string_view(kLetterRows[row]).find(c);
       if (at != std::string_view::npos) return kLetterRowStart[row] + static_cast<int>(at);
@@ -64,7 +68,8 @@ int KeyCodeOfName(const std::string& raw) {
   }
   if (name.size() >= 2 && name[0] == 'F') {
     int n = 0;
-    if (ParseInt(name.substr(1), &n) && n >= 1 && n <= kNumberedFKeys) return kF1Code - 1 + n;
+    if (ParseInt(name.substr(1), &n) && n >= 1 && n <= kScript.numberedFKeys)
+      return kScript.f1 - 1 + n;
   }
   return -1;
 }
@@ -73,16 +78,16 @@ std::string ScriptKeyName(int code) {
   for (const NamedKey& k : kNamedKeys) {
     if (k.code == code) return k.name;
   }
-  if (code >= kDigitOneCode && code < kDigitOneCode + 9)
-    return std::string(1, static_cast<char>('1' + code - kDigitOneCode));
-  if (code == kDigitZeroCode) return "0";
+  if (code >= kScript.digitOne && code < kScript.digitOne + 9)
+    return std::string(1, static_cast<char>('1' + code - kScript.digitOne));
+  if (code == kScript.digitZero) return "0";
   for (int row = 0; row < 3; ++row) {
     const int at = code - kLetterRowStart[row];
     if (at >= 0 && at < static_cast<int>(std::string_view(kLetterRows[row]).size()))
       return std::string(1, kLetterRows[row][at]);
   }
-  if (code >= kF1Code && code < kF1Code + kNumberedFKeys)
-    return "F" + std::to_string(code - kF1Code + 1);
+  if (code >= kScript.f1 && code < kScript.f1 + kScript.numberedFKeys)
+    return "F" + std::to_string(code - kScript.f1 + 1);
   return "key:" + std::to_string(code);
 }
 
@@ -118,7 +123,7 @@ bool C_inputscript::parse(const std::string& text, std::string* error) {
                  n < kKeyCount) {
         line.keys.push_back(n);
       } else if (lower.rfind("pad:", 0) == 0 && ParseInt(word.substr(4), &n) && n >= 0 &&
-                 n < kPadBitCount) {
+                 n < kScript.padBits) {
         line.pad = static_cast<int>(static_cast<unsigned>(line.pad) | (1u << n));
       } else if (lower.rfind("mouse:", 0) == 0) {
         const std::string xy = word.substr(6);
