@@ -4,6 +4,13 @@
 
 #include "world/obj.h"
 
+namespace kikuo {
+// A run of character-sheet cells: first, last, frames per cell, animator mode.
+struct Pose {
+  int first, last, ticks, mode;
+};
+}  // namespace kikuo
+
 class C_kikuo : public C_chara {
  public:
   C_kikuo(double x, double y);
@@ -72,7 +79,7 @@ class C_kikuo : public C_chara {
   void crouchStep();
   void wallKickStep();
 
-  void pose(int first, int last, int ticks, int mode);
+  void pose(const kikuo::Pose& p);
   void setNormalBox();
   bool onGround();
   bool wallRight() const;

@@ -4,6 +4,7 @@
 #include "app/globals.h"
 #include "app/input.h"
 #include "app/main_loop.h"
+#include "player/overlay.h"
 #include "screens/fades.h"
 
 namespace {
@@ -17,10 +18,10 @@ struct OverEndTable {
 };
 constexpr OverEndTable kOverEnd;
 
-// The continue menu (play the stage again or go to the title) centred on the
-// screen. Its class arrives with the player's stage overlays; until then the
-// confirm on the game-over screen opens nothing.
-void OpenContinueMenu(double /*centreX*/, double /*centreY*/, int /*kind*/) {}
+// The continue menu (play the stage again or go to the title) centred on the screen.
+void OpenContinueMenu(double centreX, double centreY, int kind) {
+  AddFront(new C_hefect2(centreX, centreY, kind));
+}
 
 }  // namespace
 

@@ -27,8 +27,6 @@ struct SerihuLayout {
   double nameSize = 12;
   double markerDx = 168, markerDy = 38;
   int bandTop = 288;
-  char pauseMark = 'B';
-  char breakMark = '@';
 };
 constexpr SerihuLayout kLayout;
 
@@ -102,27 +100,16 @@ void C_serihu::update() {
   ++charTimer;
   if (actionCount(ACT_DOWN) > 0) charTimer = charDelay;
   if (charTimer < charDelay) return;
-  if (atEnd()) {
+  const RevealStep next = NextRevealStep(text, textPos, lineStart, wrapMetrics());
+  if (next.kind != RevealStep::Kind::Char) {
+    // The end of the text and a pause mark both wait; a mark costs a step of its own.
     waitingForConfirm = 1;
     charTimer = 0;
+    if (next.kind == RevealStep::Kind::Pause) textPos = next.at;
     return;
   }
-  // Marks are looked for only here, where textPos stands on a character
-  // boundary; a trail byte of the same value is never seen as a mark.
-  const char c = text[textPos];
-  if (c == kLayout.pauseMark) {
-    waitingForConfirm = 1;
-    charTimer = 0;
-    ++textPos;
-    return;
-  }
-  if (c == kLayout.breakMark) {
-    ++textPos;
-    rowBreak();
-  } else {
-    const int n = (textPos - lineStart) / 2 + 1;
-    if (n * fontSize * charWidthFactor > lineWidthLimit) rowBreak();
-  }
+  textPos = next.at;
+  if (next.rowBreak != RevealStep::Break::None) rowBreak();
   appendChar();
   charTimer = 0;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "story/line_wrap.h"
 #include "world/obj.h"
 
 class C_serihu : public C_chara {
@@ -15,6 +16,8 @@ class C_serihu : public C_chara {
            bool showBackdrop, std::string speakerName);
   void update() override;
   void draw() override;
+  // What the row wrap reads; the same for the box and for the layout check.
+  WrapMetrics wrapMetrics() const { return {fontSize, charWidthFactor, lineWidthLimit}; }
 
   struct Slot {
     std::int32_t row = 0;

@@ -5,6 +5,7 @@
 #include "app/assets.h"
 #include "app/input.h"
 #include "app/main_loop.h"
+#include "player/overlay.h"
 #include "screens/fades.h"
 #include "tests/test_support.h"
 
@@ -53,9 +54,17 @@ TEST_F(OverEndTest, GameOverTakesOneConfirmAndLeavesTheMusicPlaying) {
   EXPECT_EQ(over->drawOrder, 10);
   Step(over, true);
   EXPECT_EQ(over->done, 1);
+  // The continue menu opens centred on the screen, in front of the list.
+  ASSERT_EQ(g_objList.size(), 2u);
+  auto* menu = dynamic_cast<C_hefect2*>(g_objList.front());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->kind, C_hefect2::kContinueMenu);
+  EXPECT_EQ(menu->x, 256.0);
+  EXPECT_EQ(menu->y, 192.0);
   Step(over, false);
   Step(over, true);
   EXPECT_EQ(over->done, 1);
+  EXPECT_EQ(g_objList.size(), 2u);
   EXPECT_TRUE(fake::CallsOf(fake::Op::SoundStop).empty());
 }
 

@@ -6,6 +6,7 @@
 #include "app/input.h"
 #include "platform/encoding.h"
 #include "story/glyph_font.h"
+#include "story/line_wrap.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -79,6 +80,44 @@ TEST_F(SerihuTest, WrapsTheNineteenthCharacterButNotAfterAForcedBreak) {
   // After "@" the row starts again with a width test from the new row start.
   EXPECT_EQ(s.lines[2].text, eighteen);
   EXPECT_EQ(s.lines[3].text, Sj("あ"));
+}
+
+TEST_F(SerihuTest, LaidOutRowsAreTheRowsTheBoxReveals) {
+  auto repeat = [](const char* c, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += c;
+    return s;
+  };
+  const struct {
+    std::string text;
+    std::vector<std::string> rows;
+    std::vector<bool> wrapped;
+  } cases[] = {
+      {repeat("あ", 19), {repeat("あ", 18), "あ"}, {false, true}},
+      // A full row ended by "@" leaves no empty row behind.
+      {repeat("あ", 18) + "@い", {repeat("あ", 18), "い"}, {false, false}},
+      {"。ァあB@い@う", {"。ァあ", "い", "う"}, {false, false, false}},
+      // Pause marks inside a row count half a character each towards the wrap.
+      {repeat("あ", 9) + "BB" + repeat("い", 9) + "う",
+       {repeat("あ", 9) + repeat("い", 8), "いう"},
+       {false, true}},
+      {"あ@", {"あ", ""}, {false, false}},
+  };
+  for (const auto& c : cases) {
+    C_serihu s = Line(c.text);
+    const std::vector<TextRow> rows = LayOutRows(Sj(c.text), s.wrapMetrics());
+    ASSERT_EQ(rows.size(), c.rows.size()) << c.text;
+    for (size_t r = 0; r < rows.size(); ++r) {
+      EXPECT_EQ(rows[r].text, Sj(c.rows[r])) << c.text << " row " << r;
+      EXPECT_EQ(rows[r].wrapped, c.wrapped[r]) << c.text << " row " << r;
+    }
+    // The box itself, confirming each pause, ends with the same rows in its slots.
+    const int end = static_cast<int>(s.text.size());
+    for (int u = 0; u < 400 && !(s.waitingForConfirm == 1 && s.textPos >= end); ++u)
+      Step(s, s.waitingForConfirm, 1);
+    ASSERT_EQ(s.curSlot + 1, static_cast<int>(rows.size())) << c.text;
+    for (size_t r = 0; r < rows.size(); ++r) EXPECT_EQ(s.lines[r].text, rows[r].text) << c.text;
+  }
 }
 
 TEST_F(SerihuTest, AFifthRowScrollsTheFirstAway) {

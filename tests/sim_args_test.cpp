@@ -69,6 +69,17 @@ TEST(SimArgs, RandomRecordedLogicOnlyRuns) {
   EXPECT_FALSE(o.noDraw);
 }
 
+TEST(SimArgs, LevelFilesAreKeptPerRowInOrder) {
+  Options o;
+  std::string error;
+  ASSERT_TRUE(Parse({"--level", "1=a=b.csv", "--level=10=/tmp/x.csv"}, &o, &error)) << error;
+  ASSERT_EQ(o.levels.size(), 2u);
+  EXPECT_EQ(o.levels[0].row, 1);
+  EXPECT_EQ(o.levels[0].path, "a=b.csv");
+  EXPECT_EQ(o.levels[1].row, 10);
+  EXPECT_EQ(o.levels[1].path, "/tmp/x.csv");
+}
+
 TEST(SimArgs, BadArgumentsAreRefusedWithAMessage) {
   const std::vector<std::vector<std::string>> cases = {
       {"--bogus"},
@@ -86,9 +97,15 @@ TEST(SimArgs, BadArgumentsAreRefusedWithAMessage) {
       {"--shot", "3:"},
       {"--trace-objects=yes"},
       {"--data"},
+      {"--level", "1"},
+      {"--level", "x=a"},
+      {"--level", "1="},
+      {"--level", "-2=a"},
       {"--random", "-1"},
       {"--random", "x"},
       {"--input", "a.txt", "--random", "1"},
+      {"--steer", "--random", "1"},
+      {"--steer", "--input", "a.txt"},
       {"--no-draw", "--shot", "3:a.png"},
       {"--no-draw=1"},
       {"--record"},

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "app/assets.h"
+#include "app/input.h"
+#include "app/main_loop.h"
 #include "platform/encoding.h"
 #include "story/glyph_font.h"
+#include "story/line_wrap.h"
+#include "story/mkodogu.h"
 #include "story/script.h"
+#include "story/serihu.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -70,8 +77,9 @@ TEST_F(StoryScriptTest, LinesCarryTheirPacingMarks) {
     int kind, step;
     const char* marks;
   } marked[] = {
-      {4, 1, "B@"},   {4, 12, "B@B@"},  {4, 17, "B@B@B@B@"}, {4, 21, "B@B@"}, {5, 7, "B@"},
-      {6, 8, "B@B@"}, {7, 11, "@B@B@"}, {8, 15, "@"},        {8, 25, "@B@"},
+      {4, 1, "B@"},     {4, 8, "@@"}, {4, 12, "@B@B@@"}, {4, 17, "@B@B@B@@B@"},
+      {4, 21, "B@B@"},  {5, 7, "B@"}, {6, 8, "B@B@"},    {7, 9, "@"},
+      {7, 11, "@B@B@"}, {8, 15, "@"}, {8, 25, "@B@"},
   };
   for (int kind = kFirstScriptKind; kind <= kLastScriptKind; ++kind) {
     for (const Step& st : StoryScript(kind).steps) {
@@ -104,6 +112,91 @@ TEST_F(StoryScriptTest, ScriptsOpenWaitAfterEachLineAndCloseOnce) {
       }
     }
   }
+}
+
+// Japanese typesetting never starts a row with these: closing punctuation and
+// brackets, the ellipsis, the middle dot, the long-vowel mark, small kana.
+constexpr const char* kNoRowStart =
+    "、。，．！？」』）…・ーぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮ";
+// A row the wrap starts must carry more than a stray word end.
+constexpr int kShortestWrappedRow = 3;
+
+class StoryLayoutTest : public StoryScriptTest {
+ protected:
+  void SetUp() override {
+    StoryScriptTest::SetUp();
+    LoadAssetTables();
+    g_storyStep = 0;
+    g_portraitRight = g_portraitLeft = g_portraitCentre = PortraitSlot{};
+    g_stagePhase = 0;
+  }
+  struct Shown {
+    std::string text;
+    WrapMetrics metrics;
+  };
+  // Reads a script through as a player would (fast-forward held, confirm at
+  // every wait) and keeps each line the director puts on screen.
+  static std::vector<Shown> ReadThrough(int kind) {
+    g_storyStep = 0;
+    auto* director = new C_mkodogu(0, 0, kind);
+    AddFront(director);
+    const int closing = StoryScript(kind).steps.back().number;
+    std::vector<Shown> shown;
+    int shownAt = -1;  // the wait step of the last line kept
+    for (int frame = 0; frame < 20000 && g_storyStep != closing; ++frame) {
+      int attack = 0;
+      for (C_obj* o : g_objList)
+        if (o->name == "serihu") attack |= static_cast<C_serihu*>(o)->waitingForConfirm;
+      g_padCount[g_actionPad[ACT_ATTACK]] = attack;
+      g_padCount[g_actionPad[ACT_DOWN]] = 1;
+      UpdateAll();
+      RetireObjects();
+      // The director moves to the line's wait step in the update that makes it.
+      const C_serihu* line = director->currentLine;
+      if (line && shownAt != g_storyStep) {
+        shown.push_back({line->text, line->wrapMetrics()});
+        shownAt = g_storyStep;
+      }
+    }
+    for (C_obj* o : g_objList) o->lifeState = 2;
+    RetireObjects();
+    RetireObjects();
+    return shown;
+  }
+};
+
+TEST_F(StoryLayoutTest, NoRowOfAnyLineStartsBadlyOrIsAStrayWrappedEnd) {
+  LoadStoryScripts();
+  const std::string forbidden = plat::Utf8ToCp932(kNoRowStart);
+  std::set<std::string> noStart;
+  for (size_t i = 0; i + 1 < forbidden.size(); i += 2) noStart.insert(forbidden.substr(i, 2));
+  ASSERT_EQ(noStart.size(), plat::Cp932ToUtf8(forbidden).size() / 3);  // nothing lost in CP932
+
+  int checked = 0;
+  for (int kind = kFirstScriptKind; kind <= kLastScriptKind; ++kind) {
+    std::vector<const Step*> want;
+    for (const Step& st : StoryScript(kind).steps)
+      if (st.kind == StepKind::Line) want.push_back(&st);
+    const std::vector<Shown> shown = ReadThrough(kind);
+    ASSERT_EQ(shown.size(), want.size()) << kind;
+    for (size_t i = 0; i < shown.size(); ++i) {
+      const std::string line = std::to_string(kind) + ":" + std::to_string(want[i]->number);
+      EXPECT_EQ(shown[i].text, want[i]->text) << line;
+      const std::vector<TextRow> rows = LayOutRows(shown[i].text, shown[i].metrics);
+      // The first row is where the speaker begins, not a break: a lone 「！」
+      // or 「・・・」 is a whole reply.
+      for (size_t r = 1; r < rows.size(); ++r) {
+        const std::string where =
+            line + " row " + std::to_string(r) + " " + plat::Cp932ToUtf8(rows[r].text);
+        EXPECT_EQ(noStart.count(rows[r].text.substr(0, 2)), 0u) << where;
+        if (rows[r].wrapped) {
+          EXPECT_GE(rows[r].text.size() / 2, static_cast<size_t>(kShortestWrappedRow)) << where;
+        }
+      }
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 10 + 14 + 6 + 10 + 20);
 }
 
 }  // namespace

@@ -50,6 +50,14 @@ void GameTest::SetUp() {
   g_sceneNo = 0;
   g_player = nullptr;
   g_scrollX = g_scrollY = 0.0;
+  g_stagePhase = 0;
+  g_lifeMax = 128;
+  g_life = 128;
+  g_timeUp = 0;
+  g_timeLeft = 0;
+  g_destroyCount = 0;
+  g_exitBit = 0;
+  g_screenShake = 0.0;
   for (auto& c : g_keyCount) c = 0;
   for (auto& c : g_padCount) c = 0;
   DefaultKeyConfig();

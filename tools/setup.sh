@@ -4,7 +4,7 @@
 QM_PACKAGES=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev zlib1g-dev fonts-vlgothic
-  libcairo2-dev libmp3lame-dev
+  libcairo2-dev libmp3lame-dev libpugixml-dev tiled
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick python3 clang libclang-rt-14-dev
 )

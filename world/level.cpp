@@ -1,6 +1,7 @@
 #include "world/level.h"
 
 #include <climits>
+#include <map>
 
 #include "app/assets.h"
 #include "app/globals.h"
@@ -94,10 +95,24 @@ void ParseLevel(const std::string& bytes, int rows, int columns) {
   }
 }
 
+namespace {
+std::map<int, std::string>& LevelOverrides() {
+  static std::map<int, std::string> overrides;
+  return overrides;
+}
+}  // namespace
+
+void SetLevelOverride(int row, const std::string& path) {
+  LevelOverrides()[row] = path;
+}
+
 void LoadLevelFile() {
   const SceneDef& scene = CurrentScene();
+  const auto over = LevelOverrides().find(g_sceneNo);
+  const std::string path =
+      over != LevelOverrides().end() ? over->second : DataPath("./csv/" + scene.name + ".csv");
   std::string bytes;
-  if (!plat::ReadWholeFile(DataPath("./csv/" + scene.name + ".csv"), &bytes)) {
+  if (!plat::ReadWholeFile(path, &bytes)) {
     plat::LogPrint("read errer\n");
     return;
   }

@@ -7,6 +7,10 @@
 // starts its music. A missing file prints "read errer\n" and changes nothing.
 void LoadLevelFile();
 
+// Makes every later load of scene `row` read the level file at `path` (a platform
+// path, not under the data folder) instead of its own; for tests and level authors.
+void SetLevelOverride(int row, const std::string& path);
+
 // The parsing core, also used directly by tests and the fuzzer: fills the
 // rows x columns block of the map from `bytes`, calling the factory for named cells.
 void ParseLevel(const std::string& bytes, int rows, int columns);

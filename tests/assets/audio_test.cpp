@@ -41,8 +41,14 @@ const char* const kEffects[] = {
 const char* const kWavMusic[] = {"loop_33.wav", "loop_42.wav", "loop_56.wav",  "loop_85.wav",
                                  "loop_86.wav", "loop_90.wav", "loop_142.wav", "loop_44.wav"};
 const char* const kMp3Music = "fallinlove_milk.mp3";
+const char* const kStageMusic = "loop_142.wav";  // row 1 of the scene table
 
 constexpr double kMinLoopSeconds = 29.5;
+// Players spend minutes in the stage: its track runs a minute and a half
+// before it comes round, and no more than about eight bars of it come back
+// note for note inside that loop.
+constexpr double kMinStageLoopSeconds = 90.0;
+constexpr double kMaxStageRepeatSeconds = 15.0;
 constexpr double kMaxDataMegabytes = 40.0;
 
 struct Wav {
@@ -102,6 +108,42 @@ double mean(const std::vector<double>& s) {
   double m = 0.0;
   for (double v : s) m += v;
   return s.empty() ? 0.0 : m / static_cast<double>(s.size());
+}
+
+// The longest stretch, in seconds, that plays again unchanged somewhere else
+// in the loop. Compares the loudness envelope (RMS over 0.2 s, every 0.02 s)
+// with itself at every shift: a copied passage matches window for window
+// even when its offset falls between two windows.
+double longestRepeatSeconds(const std::vector<double>& s, int rate) {
+  constexpr double kHop = 0.02;
+  constexpr int kHopsPerWindow = 10;
+  constexpr double kTolerance = 0.1;  // relative; well above an off-grid copy's error
+  const size_t hop = static_cast<size_t>(rate * kHop);
+  const size_t n = s.size() / hop;
+  if (n < 2) return 0.0;
+  std::vector<double> energy(n, 0.0);
+  for (size_t i = 0; i < n * hop; ++i) energy[i / hop] += s[i] * s[i];
+  // Three laps of the envelope, so runs across the seam need no wrapping index.
+  std::vector<double> env(3 * n, 0.0);
+  for (size_t i = 0; i < n; ++i) {
+    double sum = 0.0;
+    for (int k = 0; k < kHopsPerWindow; ++k) sum += energy[(i + k) % n];
+    env[i] = env[i + n] = env[i + 2 * n] =
+        std::sqrt(sum / static_cast<double>(hop * kHopsPerWindow));
+  }
+  // Shifts shorter than a couple of windows only compare a sound with itself.
+  const size_t minShift = 2 * kHopsPerWindow;
+  size_t longest = 0;
+  for (size_t shift = minShift; shift + minShift <= n; ++shift) {
+    size_t run = 0;
+    // Past the first lap only a run that crosses the seam is still growing.
+    for (size_t i = 0; i < n || (run > 0 && i < 2 * n); ++i) {
+      const double a = env[i], b = env[i + shift];
+      run = std::fabs(a - b) <= kTolerance * std::max(a, b) ? run + 1 : 0;
+      longest = std::max(longest, std::min(run, n));
+    }
+  }
+  return static_cast<double>(longest) * kHop;
 }
 
 // Samples per channel and rate of an MP3, decoded with LAME's hip decoder.
@@ -181,6 +223,24 @@ TEST(GeneratedAudio, WavMusicLoopsSeamlesslyForHalfAMinute) {
     const double typical = steps[steps.size() * 99 / 100];
     EXPECT_LE(std::fabs(w.samples.front() - w.samples.back()), typical);
   }
+}
+
+// The seam of the stage track is checked with the other loops above.
+TEST(GeneratedAudio, StageMusicRunsAMinuteAndAHalfBeforeItRepeats) {
+  const Wav w = parseWav(kOto / kStageMusic);
+  ASSERT_GT(w.rate, 0);
+  EXPECT_GE(w.seconds(), kMinStageLoopSeconds);
+  EXPECT_LT(longestRepeatSeconds(w.samples, w.rate), kMaxStageRepeatSeconds)
+      << "a long passage of the stage track plays twice";
+
+  // The measure itself: the track's first 45.31 s (a copy whose offset is no
+  // whole number of envelope steps) looped to the same length repeats for
+  // about 50 s.
+  const size_t period = static_cast<size_t>(45.31 * w.rate);
+  ASSERT_LT(period, w.samples.size());
+  std::vector<double> looped(w.samples.size());
+  for (size_t i = 0; i < looped.size(); ++i) looped[i] = w.samples[i % period];
+  EXPECT_GT(longestRepeatSeconds(looped, w.rate), 45.0);
 }
 
 TEST(GeneratedAudio, TitleThemeIsARealMp3) {

@@ -73,6 +73,16 @@ status=$?
 [ "$status" -eq 0 ] || fail "Escape: exit status $status: $(cat "$work/err")"
 [ "$(wc -l <"$work/esc.jsonl")" -eq 2 ] || fail "Escape at frame 2: $(wc -l <"$work/esc.jsonl") trace lines, want 2"
 
+# --steer: one input line per frame in, one trace line per frame out; ends at EOF.
+printf 'RIGHT\n\nbogus\n' >"$work/steer.txt"
+"$sim" --steer --frames 50 <"$work/steer.txt" >"$work/steer.jsonl" 2>"$work/err"
+status=$?
+[ "$status" -ne 0 ] || fail "--steer: a bad input line was accepted"
+[ "$(wc -l <"$work/steer.jsonl")" -eq 2 ] || fail "--steer: $(wc -l <"$work/steer.jsonl") lines before the bad one, want 2"
+printf 'RIGHT\n\nX Z\n' | "$sim" --steer --frames 50 >"$work/steer.jsonl" 2>/dev/null ||
+  fail "--steer: non-zero exit at the end of its input"
+[ "$(wc -l <"$work/steer.jsonl")" -eq 3 ] || fail "--steer: want 3 trace lines for 3 input lines"
+
 # The same run twice gives the same trace and the same picture.
 "$sim" --frames 20 --trace "$work/a.jsonl" --shot "20:$work/a.png" 2>/dev/null
 "$sim" --frames 20 --trace "$work/b.jsonl" --shot "20:$work/b.png" 2>/dev/null

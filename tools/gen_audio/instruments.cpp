@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace qmaudio {
 
@@ -119,6 +120,15 @@ const Instrument kBassSynth = bassSynth();
 const Instrument kOrgan = organ();
 
 }  // namespace inst
+
+bool operator==(const Instrument& a, const Instrument& b) {
+  auto fields = [](const Instrument& i) {
+    return std::tie(i.wave, i.duty, i.adsr.attack, i.adsr.decay, i.adsr.sustain, i.adsr.release,
+                    i.cutoff, i.cutoffEnv, i.cutoffDecay, i.resonance, i.fmRatio, i.fmIndex,
+                    i.fmDecay, i.detuneCents, i.vibHz, i.vibDepth, i.vibDelay, i.gain, i.echoSend);
+  };
+  return fields(a) == fields(b);
+}
 
 Buffer renderNote(const Instrument& ins, double midi, double gate, double velocity,
                   int sampleRate) {

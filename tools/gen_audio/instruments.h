@@ -25,6 +25,9 @@ struct Instrument {
   double echoSend = 0.0;  // share sent to the song's echo
 };
 
+// Same sound: every field equal (keep in step with the fields above).
+bool operator==(const Instrument& a, const Instrument& b);
+
 // Presets; each track picks from these so the whole soundtrack shares a sound.
 namespace inst {
 extern const Instrument kLeadSquare;  // bright melody, delayed vibrato

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
+#include <tuple>
 
 #include "drums.h"
 
@@ -67,7 +69,37 @@ std::vector<int> chordIntervals(const std::string& quality) {
   fail("unknown chord quality '" + quality + "'");
 }
 
+// Adds src into the loop from sample `at` on, wrapping at the loop's end.
+void addAround(Buffer& loop, const Buffer& src, size_t at, float gain) {
+  size_t pos = at;
+  for (size_t i = 0; i < src.size();) {
+    const size_t run = std::min(src.size() - i, loop.size() - pos);
+    for (size_t k = 0; k < run; ++k) loop[pos + k] += src[i + k] * gain;
+    i += run;
+    pos = 0;
+  }
+}
+
 }  // namespace
+
+std::string transposeChords(std::string_view symbols, int semitones) {
+  static const char* const kSharpNames[12] = {"C",  "C#", "D",  "D#", "E",  "F",
+                                              "F#", "G",  "G#", "A",  "A#", "B"};
+  std::string out;
+  for (const std::string& tok : tokens(symbols)) {
+    if (!out.empty()) out.push_back(' ');
+    if (tok == "-" || tok == ".") {
+      out += tok;
+      continue;
+    }
+    const size_t rootLen = tok.size() > 1 && (tok[1] == '#' || tok[1] == 'b') ? 2 : 1;
+    const int midi = parseNote(tok.substr(0, rootLen) + "4");
+    if (midi < 0) fail("bad chord '" + tok + "'");
+    out += kSharpNames[((midi + semitones) % 12 + 12) % 12];
+    out += tok.substr(rootLen);
+  }
+  return out;
+}
 
 Song::Song(double bpm, int beatsPerBar, int bars)
     : bpm_(bpm), beatsPerBar_(beatsPerBar), bars_(bars) {}
@@ -240,21 +272,25 @@ Buffer Song::render(int sampleRate) const {
     const double b = std::fmod(std::fmod(beat, totalBeats) + totalBeats, totalBeats);
     return static_cast<size_t>(std::llround(b * secPerBeat * sampleRate)) % loop;
   };
+  // Songs repeat themselves, so each distinct note is synthesised once:
+  // the same instrument, pitch, length and velocity give the same samples.
+  std::vector<const Instrument*> sounds;
+  std::map<std::tuple<size_t, double, double, double>, Buffer> rendered;
   for (const NoteEvent& e : notes_) {
-    const Buffer note =
-        renderNote(e.ins, e.midi, e.beats * secPerBeat * Mix::kGate, e.velocity, sampleRate);
+    size_t sound = 0;
+    while (sound < sounds.size() && !(*sounds[sound] == e.ins)) ++sound;
+    if (sound == sounds.size()) sounds.push_back(&e.ins);
+    auto [it, fresh] = rendered.try_emplace(std::make_tuple(sound, e.midi, e.beats, e.velocity));
+    if (fresh)
+      it->second =
+          renderNote(e.ins, e.midi, e.beats * secPerBeat * Mix::kGate, e.velocity, sampleRate);
     const size_t at = startOf(e.beat);
-    for (size_t i = 0; i < note.size(); ++i) {
-      dry[(at + i) % loop] += note[i];
-      send[(at + i) % loop] += note[i] * static_cast<float>(e.ins.echoSend);
-    }
+    addAround(dry, it->second, at, 1.0f);
+    addAround(send, it->second, at, static_cast<float>(e.ins.echoSend));
   }
   uint32_t seed = 1;
-  for (const DrumEvent& d : drums_) {
-    const Buffer hit = renderDrum(d.letter, d.velocity, sampleRate, seed++);
-    const size_t at = startOf(d.beat);
-    for (size_t i = 0; i < hit.size(); ++i) dry[(at + i) % loop] += hit[i];
-  }
+  for (const DrumEvent& d : drums_)
+    addAround(dry, renderDrum(d.letter, d.velocity, sampleRate, seed++), startOf(d.beat), 1.0f);
   if (echoLevel_ > 0.0) {
     // The echo line runs around the loop a few times so its state at the
     // start equals its state at the end: the repeats wrap with the music.

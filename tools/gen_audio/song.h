@@ -16,12 +16,17 @@
 // into the first.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "instruments.h"
 
 namespace qmaudio {
+
+// The same chord line moved by semitones, roots spelled with sharps ("Em" up 2
+// is "F#m"), so a section can be repeated in another key.
+std::string transposeChords(std::string_view symbols, int semitones);
 
 class Song {
  public:

@@ -10,6 +10,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <memory>
 
@@ -26,6 +27,7 @@
 #include "tools/sim/random_input.h"
 #include "tools/sim/script.h"
 #include "tools/sim/trace.h"
+#include "world/level.h"
 
 namespace {
 
@@ -72,6 +74,27 @@ long long MsSince(std::chrono::steady_clock::time_point t) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t)
       .count();
 }
+
+// --steer: each frame's input is one line read from stdin before the frame, an
+// input-script line without its frame range (an empty line presses nothing).
+class C_steerinput : public C_inputsource {
+ public:
+  FrameInput next() override { return held_; }
+  // 1 when a line was read, 0 at the end of the input, -1 for a bad line.
+  int read(std::istream& in, std::string* error) {
+    std::string line;
+    if (!std::getline(in, line)) return 0;
+    held_ = FrameInput{};
+    if (line.find_first_not_of(" \t\r") == std::string::npos) return 1;
+    C_inputscript one;
+    if (!one.parse("1 " + line + "\n", error)) return -1;
+    held_ = one.at(1);
+    return 1;
+  }
+
+ private:
+  FrameInput held_;
+};
 
 // Resident memory of this process in kB, from /proc; -1 where there is none.
 long ResidentKb() {
@@ -137,13 +160,16 @@ int main(int argc, char** argv) {
               plat::Utf8ToCp932(WithSlash(opts.saveDir)));
   const long long loadedMs = MsSince(start);
   if (opts.scene >= 0) g_sceneNo = opts.scene;
+  for (const sim::LevelFile& lf : opts.levels) SetLevelOverride(lf.row, plat::Utf8ToCp932(lf.path));
   for (const sim::Setting& s : opts.settings) *SettableGlobal(s.name) = s.value;
 
   // The game takes each frame's input from a script (an empty one without
-  // --input) or the random player, through the same path a replay in the window uses.
+  // --input), the random player or stdin, through the same path a replay in the
+  // window uses.
   C_scriptinput scripted(&script, false);
+  C_steerinput steering;
   std::unique_ptr<sim::C_randominput> random;
-  C_inputsource* source = &scripted;
+  C_inputsource* source = opts.steer ? static_cast<C_inputsource*>(&steering) : &scripted;
   if (opts.randomSeed >= 0) {
     random = std::make_unique<sim::C_randominput>(static_cast<std::uint64_t>(opts.randomSeed));
     source = random.get();
@@ -163,6 +189,11 @@ int main(int argc, char** argv) {
   const std::clock_t cpuStart = std::clock();
   int frame = 1;
   for (; frame <= opts.frames; ++frame) {
+    if (opts.steer) {
+      const int got = steering.read(std::cin, &error);
+      if (got == 0) break;
+      if (got < 0) return Fail("frame " + std::to_string(frame) + ": " + error);
+    }
     const FrameResult result = GameFrame();
     ++sceneFrames[g_sceneNo];
     if (frame == 1) {
@@ -171,11 +202,13 @@ int main(int argc, char** argv) {
                    loadedMs, MsSince(start));
     }
     const plat::Journal journal = plat::TakeJournal();
-    if (trace.is_open()) {
+    if (trace.is_open() || opts.steer) {
       traceLine.clear();
       sim::AppendTraceLine(&traceLine, frame, journal, opts.traceObjects);
       traceLine.push_back('\n');
-      trace.write(traceLine.data(), static_cast<std::streamsize>(traceLine.size()));
+      if (trace.is_open())
+        trace.write(traceLine.data(), static_cast<std::streamsize>(traceLine.size()));
+      if (opts.steer) std::cout << traceLine << std::flush;
     }
     g_glyphMisses = 0;
     for (const sim::Shot& shot : opts.shots) {

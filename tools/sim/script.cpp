@@ -68,9 +68,13 @@ const char* const kSettableGlobals[5] = {"g_life", "g_timeLeft", "g_destroyCount
 
 const char* Usage() {
   return "usage: quillomere-sim [--data DIR] [--save DIR] [--frames N] [--scene ROW]\n"
-         "                      [--set NAME=INT]... [--input FILE | --random SEED]\n"
-         "                      [--record FILE] [--shot N:FILE.png]... [--no-draw]\n"
-         "                      [--trace FILE] [--trace-objects] [--progress N]\n";
+         "                      [--level ROW=FILE]... [--set NAME=INT]...\n"
+         "                      [--input FILE | --random SEED | --steer] [--record FILE]\n"
+         "                      [--shot N:FILE.png]... [--no-draw] [--trace FILE]\n"
+         "                      [--trace-objects] [--progress N]\n"
+         "--steer reads one line of inputs per frame from stdin (as an input-script line\n"
+         "without its frame range; an empty line presses nothing) and answers each with\n"
+         "its trace line on stdout, so a program can play the game.\n";
 }
 
 bool ParseArgs(const std::vector<std::string>& args, Options* out, std::string* error) {
@@ -85,7 +89,8 @@ bool ParseArgs(const std::vector<std::string>& args, Options* out, std::string* 
     auto value = [&] { return TakeValue(args, &i, inlineValue, hasInline, &v, error); };
 
     const bool flag =
-        name == "--help" || name == "-h" || name == "--trace-objects" || name == "--no-draw";
+        name == "--help" || name == "-h" || name == "--trace-objects" || name == "--no-draw" ||
+        name == "--steer";
     if (flag && hasInline) {
       *error = name + " takes no value";
       return false;
@@ -96,6 +101,8 @@ bool ParseArgs(const std::vector<std::string>& args, Options* out, std::string* 
       o.traceObjects = true;
     } else if (name == "--no-draw") {
       o.noDraw = true;
+    } else if (name == "--steer") {
+      o.steer = true;
     } else if (name == "--record") {
       if (!value()) return false;
       o.recordPath = v;
@@ -123,6 +130,17 @@ bool ParseArgs(const std::vector<std::string>& args, Options* out, std::string* 
        : name == "--scene"  ? o.scene
        : name == "--random" ? o.randomSeed
                             : o.progress) = n;
+    } else if (name == "--level") {
+      if (!value()) return false;
+      const size_t at = v.find('=');
+      LevelFile lf;
+      if (at == std::string::npos || !ParseInt(v.substr(0, at), &lf.row) || lf.row < 0 ||
+          at + 1 >= v.size()) {
+        *error = "--level wants ROW=FILE: " + v;
+        return false;
+      }
+      lf.path = v.substr(at + 1);
+      o.levels.push_back(lf);
     } else if (name == "--set") {
       Setting s;
       if (!value() || !ParseSetting(v, &s, error)) return false;
@@ -136,8 +154,8 @@ bool ParseArgs(const std::vector<std::string>& args, Options* out, std::string* 
       return false;
     }
   }
-  if (!o.inputPath.empty() && o.randomSeed >= 0) {
-    *error = "--input and --random cannot be used together";
+  if ((!o.inputPath.empty()) + (o.randomSeed >= 0) + o.steer > 1) {
+    *error = "--input, --random and --steer each give the input: use one";
     return false;
   }
   if (o.noDraw && !o.shots.empty()) {

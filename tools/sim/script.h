@@ -20,12 +20,19 @@ struct Setting {
 // The globals --set may write, by their full names ("life" also means "g_life").
 extern const char* const kSettableGlobals[5];
 
+// --level ROW=FILE: scene ROW reads FILE instead of its own level file.
+struct LevelFile {
+  int row = 0;
+  std::string path;
+};
+
 struct Options {
   std::string dataDir;  // empty: the folder "data" beside the executable
   std::string saveDir;  // empty: a fresh temporary folder
   int frames = 600;
   int scene = -1;  // -1: start on row 0 as the game does
   std::vector<Setting> settings;
+  std::vector<LevelFile> levels;
   std::string inputPath;
   int randomSeed = -1;     // >= 0: seeded random input instead of a script
   std::string recordPath;  // writes the input the run used as an input script
@@ -34,6 +41,7 @@ struct Options {
   std::vector<Shot> shots;
   std::string tracePath;
   bool traceObjects = false;
+  bool steer = false;  // input from stdin, one line a frame; trace lines to stdout
   bool help = false;
 };
 

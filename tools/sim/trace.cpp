@@ -55,19 +55,32 @@ int IndexOf(const int* table, int count, int handle) {
   return -1;
 }
 
-// The player's position; null while no player object exists. Extend here when
-// the player class gains fields worth tracing.
+// The live player's fields; null while no player object exists.
 void AppendPlayer(std::string* out) {
-  if (!g_player) {
+  const C_kikuo* p = g_player;
+  if (!p) {
     out->append("null");
     return;
   }
-  const C_obj& p = *g_player;
-  out->append("{\"x\":");
-  AppendJsonNumber(out, p.x);
-  out->append(",\"y\":");
-  AppendJsonNumber(out, p.y);
-  out->push_back('}');
+  Json j(out);
+  j.Num("x", p->x);
+  j.Num("y", p->y);
+  j.Num("vx", p->vx);
+  j.Num("vy", p->vy);
+  j.Num("dir", p->dir);
+  j.Num("speed", p->speed);
+  j.Int("lifeState", p->lifeState);
+  j.Int("hurtCount", p->hurtCount);
+  j.Int("hittable", p->hittable);
+  j.Int("crouching", p->crouching);
+  j.Int("slideState", p->slideState);
+  j.Int("diveState", p->diveState);
+  j.Int("wallKickState", p->wallKickState);
+  j.Int("leftDash", p->leftDash);
+  j.Int("rightDash", p->rightDash);
+  j.Int("wading", p->wading);
+  j.Int("onLift", p->platform ? 1 : 0);
+  j.Close();
 }
 
 void AppendSounds(std::string* out, const plat::Journal& journal) {

@@ -1,0 +1,358 @@
+#!/usr/bin/env python3
+"""Writes data/levels/stage.tmx, the stage's Tiled source, from the description
+below. The .tmx is the committed source the build compiles; this script is one
+way to write it, Tiled is the other (re-running the script overwrites edits made
+in Tiled).
+
+Usage: tools/levelc/make_stage.py [out.tmx]
+
+Layout (columns): zone 1, the park, 0-511 (the pursuer runs up to 4 px a frame);
+zone 2, the shopping street, 512-825 (5); zone 3, the riverside, 826-1151 (6).
+The base ground's surface is row 34; the camera shows about rows 25-37 there.
+The pursuer's way along the ground stays open to door 4: no floorless gaps,
+no wall over three rows. Lifts and wall-kick shafts sit on raised side ways
+above the street, so a fall lands back on the main way.
+"""
+import os
+import sys
+
+from stage_kit import *  # noqa: F401,F403
+from tmx_writer import write_tmx
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+S = 34  # surface row of the base ground
+ON = S - 1  # the row just above the base ground, where standing things are placed
+
+
+def supports(st, columns, post):
+    """Posts (pictures only) under a structure standing over the street, from the
+    row below it down to the ground: the way beneath stays open."""
+    for c in columns:
+        r = 0
+        while st.solid[r][c] is None:
+            r += 1
+        while st.solid[r][c] is not None:
+            r += 1
+        while r < S:
+            st.fixed[(r, c)] = post
+            r += 1
+
+
+def park(st):
+    """Zone 1: teaches one thing at a time, with rests between."""
+    st.ground(0, 511, S, GRASS)
+
+    # 0-79: the park entrance, where the pursuer starts 76 cells behind the player.
+    st.word("kaede", 3, ON)
+    st.prop(7, ON, PARK_SIGN)
+    st.prop(12, ON, TREE)
+    st.prop(20, ON, LAMP)
+    st.prop(26, ON, TREE)
+    st.prop(34, ON, LAMP)
+    st.prop(40, ON, BENCH)
+    st.fence(44, 49, ON)
+    st.word("koen1", 58, S - 7)
+    st.block(66, 67, ON, ON, GRASS)  # a low hedge wall she hops
+    st.prop(72, ON, BIG_BUSH)
+    st.prop(76, ON, RED_FLOWERS)
+
+    # 80-109: walk. A gentle rise and a step down.
+    st.word("kikuo", 80, ON)
+    st.prop(84, ON, ARROW)
+    st.prop(87, ON, YELLOW_FLOWERS)
+    st.gentle_up(92, S, 1, GRASS)
+    st.ground(94, 101, S - 1, GRASS)
+    st.slope_down(102, S - 1, 1, GRASS)
+    st.prop(96, S - 2, BUSH)
+    st.prop(99, S - 2, VIOLET_FLOWERS)
+    st.prop(106, ON, LAMP)
+
+    # 110-139: jump. Steps of one and two rows, a trench four wide, a plank deck.
+    st.ground(112, 117, S - 1, GRASS)
+    st.ground(118, 121, S - 2, GRASS)
+    st.prop(119, S - 3, MUSHROOMS)
+    st.ground(126, 129, S + 2, GRASS)
+    st.platform(133, 137, S - 3, PLANK, posts=2)
+    st.prop(135, S - 4, RED_FLOWERS)
+
+    # 140-179: dash. A long meadow to build speed, then a trench seven wide.
+    st.prop(145, ON, TREE)
+    st.prop(152, ON, GRASS_TUFT)
+    st.prop(157, ON, ARROW)
+    st.ground(160, 166, S + 2, GRASS)
+    st.prop(170, ON, BUSH)
+    st.prop(175, ON, LAMP)
+
+    # 180-214: the first hazards, one at a time: a mole, a peel, a popping mole.
+    st.word("mogura", 186, ON)
+    st.prop(190, ON, SMALL_BUSH)
+    st.word("banana", 196, ON)
+    st.prop(200, ON, ROCK)
+    st.word("mogura2", 206, ON)
+    st.prop(211, ON, BENCH)
+
+    # 215-249: the fountain plaza, a rest; a pond under a plank bridge.
+    st.word("koen2", 224, S - 7)
+    st.prop(217, ON, YELLOW_FLOWERS)
+    st.prop(230, ON, LAMP)
+    st.pond(234, 243, S, GRASS)
+    st.platform(233, 244, S - 3, PLANK, posts=2)
+    st.prop(247, ON, BENCH)
+
+    # 250-289: the first slide. A ball rolls out at the player on open ground; then
+    # the wooden fort's passage, too low to jump in, with three peels to slide through.
+    st.word("sakka", 254, ON)
+    st.block(258, 273, S - 7, S - 4, WOOD)
+    for c in (258, 273):
+        st.fixed[(S - 3, c)] = PLANK_POST
+        st.fixed[(S - 2, c)] = PLANK_POST
+        st.fixed[(S - 1, c)] = PLANK_POST
+    for c in (262, 266, 270):
+        st.word("banana", c, ON)
+    st.prop(263, S - 8, RED_FLOWERS)
+    st.prop(268, S - 8, SMALL_BUSH)
+    st.prop(278, ON, TREE)
+    st.damage(284, 286, S, BRAMBLE)
+
+    # 290-329: stomp. A pigeon hovering over a walker's head, one flying in, one bobbing.
+    st.word("hato4", 298, S - 4)
+    st.prop(304, ON, TREE)
+    st.word("hato", 314, S - 2)
+    st.word("hato2", 324, S - 5)
+    st.prop(327, ON, GRASS_TUFT)
+
+    # 330-364: a hill with a log rolling down at the player.
+    st.slope_up(332, S, 4, GRASS)
+    st.ground(336, 349, S - 4, GRASS)
+    st.slope_down(350, S - 4, 4, GRASS)
+    st.prop(338, S - 5, TREE)
+    st.word("maruta", 347, S - 5)
+    st.prop(358, ON, MUSHROOMS)
+
+    # 365-379: a water jet from a drain; pass while it is down.
+    st.prop(366, ON, LAMP)
+    st.word("syoka", 372, S + 3)
+    st.prop(377, ON, SMALL_BUSH)
+
+    # 380-439: the playground and door 1. Decks above hold a bonus; the way
+    # below has a rolling ball and a mole that pops up once.
+    st.platform(384, 389, S - 3, DECK)
+    st.platform(392, 397, S - 6, DECK)
+    st.word("banana", 393, S - 7)
+    st.word("hato4", 396, S - 10)
+    st.word("sakka", 402, ON)
+    st.word("mogura3", 410, ON)
+    st.prop(414, ON, BENCH)
+    st.prop(422, ON, PARK_SIGN)
+    st.prop(426, ON, LAMP)
+    st.word("goal1", 430, ON)
+    st.prop(434, ON, LAMP)
+    st.prop(436, ON, RED_FLOWERS)
+
+    # 440-511: past door 1 the park asks for two things at once.
+    st.platform(446, 450, S - 4, BRANCH)
+    st.fixed[(S - 3, 446)] = VINES
+    st.word("ueki", 448, S - 5)
+    st.word("sakka2", 458, ON)
+    st.ground(464, 470, S - 3, GRASS)
+    st.word("banana", 467, S - 4)
+    st.slope_down(471, S - 3, 3, GRASS)
+    st.word("hato", 484, S - 2)
+    st.prop(490, ON, TREE)
+    st.damage(496, 497, S, BRAMBLE)
+    st.hedge(502, 509, ON)
+
+
+def street(st):
+    """Zone 2: hazards combine; pots fall from awnings, a building site, two
+    raised side ways (a wall-kick shaft, a lift) over the street, door 2."""
+    st.ground(512, 825, S, PAVED)
+
+    # 512-529: the street's start, the school behind it.
+    st.word("koen3", 522, S - 7)
+    st.prop(513, ON, LAMP)
+    st.prop(516, ON, BUS_STOP)
+    st.prop(529, ON, POST_BOX)
+
+    # 530-569: shops with awnings; pots on the awnings drop on a walker.
+    for c0 in (532, 544, 556):
+        st.platform(c0, c0 + 5, S - 3, AWNING)
+        st.backwall(c0, c0 + 5, S - 2, ON)
+    st.word("ueki", 535, S - 4)
+    st.word("ueki", 547, S - 4)
+    st.prop(541, ON, VENDING)
+    st.word("sakka2", 552, ON)
+    st.word("banana", 559, ON)
+    st.prop(563, ON, TRASH)
+    st.word("hato", 567, S - 2)
+
+    # 570-599: a raised sidewalk reached up a steep kerb ramp; peels and a mole on
+    # it; a hanging basket drops and stays on the street.
+    st.steep_ramp(574, S)
+    st.ground(575, 590, S - 2, PAVED)
+    st.word("banana", 580, S - 3)
+    st.word("banana", 584, S - 3)
+    st.word("mogura2", 588, S - 3)
+    st.slope_down(591, S - 2, 2, PAVED)
+    st.backwall(594, 600, S - 5, ON)
+    st.platform(594, 600, S - 6, AWNING)
+    st.word("ueki2", 597, S - 5)
+    st.prop(602, ON, HYDRANT)
+
+    # 600-649: the building site: girders with a bonus, a wrecking ball, dropped
+    # iron balls, a hot plate, a rolling ball.
+    st.platform(606, 611, S - 3, GIRDER, posts=2)
+    st.platform(614, 619, S - 6, GIRDER, posts=5)
+    st.word("hato4", 617, S - 9)
+    st.prop(621, ON, CONE)
+    st.word("ktekyum", 626, S - 5)
+    st.prop(631, ON, CONE)
+    st.word("ctekyu", 638, S - 7)
+    st.damage(641, 643, S, GRILL)
+    st.word("sakka", 648, ON)
+
+    # 650-699: side way 1. A pillar and a building stand over the street; between
+    # them a shaft three cells wide climbs by wall kicks to the roof (six rows up),
+    # where pigeons wait. Under the building the street is low: slide the peels.
+    st.block(657, 658, S - 11, S - 4, BRICK)
+    st.block(662, 676, S - 6, S - 4, BRICK)
+    supports(st, (657, 658, 662, 676), GIRDER_POST)
+    st.word("hato4", 666, S - 10)
+    st.word("hato4", 673, S - 10)
+    st.word("banana", 670, S - 7)
+    st.word("banana", 665, ON)
+    st.word("banana", 669, ON)
+    st.prop(680, ON, LAMP)
+    st.prop(686, ON, CLOCK)
+    st.prop(691, ON, TRASH)
+
+    # 696-739: side way 2. Awnings lead up to a footbridge; its gap of ten cells
+    # is crossed on a swinging lift; the street below is the way back down.
+    st.platform(695, 699, S - 3, AWNING)
+    st.block(700, 712, S - 5, S - 4, BRICK)
+    st.word("lifthas", 717, S - 8)
+    st.block(723, 734, S - 5, S - 4, BRICK)
+    st.word("hato4", 729, S - 8)
+    st.word("sakka2", 719, ON)
+    st.prop(738, ON, HYDRANT)
+
+    # 740-799: the street's hardest stretch, then door 2 at a shop.
+    st.word("hato3", 744, S - 2)
+    st.word("sakka", 752, ON)
+    st.word("banana", 756, ON)
+    st.platform(760, 765, S - 3, AWNING)
+    st.backwall(760, 765, S - 2, ON)
+    st.word("ueki", 762, S - 4)
+    st.word("mogura2", 769, ON)
+    st.block(774, 779, S - 3, S - 1, BRICK)
+    st.word("maruta", 778, S - 4)
+    st.slope_down(780, S - 3, 3, PAVED)
+    st.backwall(787, 797, S - 5, ON)
+    st.prop(786, ON, LAMP)
+    st.word("goal2", 792, ON)
+    st.prop(798, ON, LAMP)
+
+    # 800-825: a run to the river: two pigeons flying in.
+    st.word("hato", 808, S - 2)
+    st.prop(812, ON, BUS_STOP)
+    st.word("hato", 819, S - 3)
+    st.prop(823, ON, CONE)
+
+
+def riverside(st):
+    """Zone 3: the pursuer runs as fast as a full dash; dash, slide, dive kick;
+    door 3 is on a tower climbed by wall kicks, door 4 at the end."""
+    st.ground(826, 1151, S, SAND)
+
+    # 826-859: the beach. A pond under a pier; a fish leaps through the pier.
+    st.word("suna", 832, ON)
+    st.prop(836, ON, ROCK)
+    st.pond(841, 850, S, SAND)
+    st.platform(840, 851, S - 3, PLANK, posts=2)
+    st.word("sakana", 846, S)
+    st.prop(855, ON, GRASS_TUFT)
+
+    # 860-899: a trench too wide to jump, three rows deep, full of hazards:
+    # dive into it, slide through it. The pursuer runs through and jumps out.
+    st.ground(870, 883, S + 3, SAND)
+    st.word("banana", 873, S + 2)
+    st.word("sakka", 877, S + 2)
+    st.word("sakka2", 881, S + 2)
+    st.word("suna", 890, ON)
+    st.prop(896, ON, ROCK)
+
+    # 900-939: side way 3 over a pond: planks up to a wooden deck, a lift over the
+    # water; the main way crosses the pond on a low bridge (or wades, slowly), a
+    # fish leaping through it.
+    st.platform(904, 907, S - 3, PLANK, posts=2)
+    st.block(908, 913, S - 5, S - 4, WOOD)
+    st.word("lifthash", 918, S - 8)
+    st.block(924, 929, S - 5, S - 4, WOOD)
+    st.word("hato4", 926, S - 8)
+    st.pond(912, 921, S, SAND)
+    st.platform(911, 922, S - 2, PLANK, posts=1)
+    st.word("sakana", 917, S + 1)
+
+    # 940-979: iron balls rain from the cliffs; a ball on a chain at the dock.
+    st.word("ctekyu2", 948, S - 7)
+    st.word("suna", 955, ON)
+    st.word("ctekyu", 962, S - 7)
+    st.word("ktekyuh", 974, S - 4)
+    st.prop(970, ON, ROCK)
+
+    # 980-1019: pigeons fly in; then the lookout tower. Door 3 is on its roof,
+    # seven rows up, by wall kicks between the pole and the tower; the way on
+    # runs under the tower with peels to slide.
+    st.word("hato", 984, S - 2)
+    st.word("hato", 992, S - 3)
+    st.block(997, 998, S - 11, S - 4, WOOD)
+    st.block(1002, 1013, S - 7, S - 4, WOOD)
+    supports(st, (997, 998, 1002, 1013), PLANK_POST)
+    st.word("goal3", 1008, S - 8)
+    st.word("banana", 1005, ON)
+    st.word("banana", 1010, ON)
+    st.prop(1016, ON, GRASS_TUFT)
+
+    # 1020-1079: a dune with a log, a pond under a low bridge with a fish,
+    # spikes, a bobbing pigeon, a water jet.
+    st.slope_up(1024, S, 3, SAND)
+    st.ground(1027, 1036, S - 3, SAND)
+    st.slope_down(1037, S - 3, 3, SAND)
+    st.word("suna", 1030, S - 4)
+    st.word("maruta", 1035, S - 4)
+    st.pond(1044, 1053, S, SAND)
+    st.platform(1043, 1054, S - 2, PLANK, posts=1)
+    st.word("sakana", 1049, S + 1)
+    st.damage(1060, 1060, S, SPIKES)
+    st.damage(1061, 1061, S, SPIKES)
+    st.word("hato2", 1067, S - 5)
+    st.word("syoka", 1074, S + 3)
+
+    # 1080-1151: the last sprint to door 4 at the stage's end.
+    st.platform(1084, 1091, S - 3, PLANK, posts=2)
+    st.word("sakka", 1090, ON)
+    st.word("banana", 1096, ON)
+    st.word("mogura3", 1102, ON)
+    st.word("banana", 1110, ON)
+    st.word("sakka2", 1120, ON)
+    st.prop(1126, ON, ROCK)
+    st.prop(1134, ON, GRASS_TUFT)
+    st.word("goal4", 1140, ON)
+
+
+def build():
+    st = Stage()
+    park(st)
+    street(st)
+    riverside(st)
+    return st
+
+
+def main():
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "data", "levels", "stage.tmx")
+    st = build()
+    write_tmx(out, st.values(), st.words)
+
+
+if __name__ == "__main__":
+    main()
