@@ -92,8 +92,9 @@ wait_for_exit() {  # frames are paced to 16 ms but may run slower on a busy mach
 }
 
 # Record: Z until the game answers (assets may still be loading when the window
-# appears), then open the menu's start, walk through the opening story with
-# confirms, skips and arrows, and leave with Escape.
+# appears), then the menu's start, a few confirms in the opening story, its skip,
+# and on the stage after the countdown a walk, a jump, an attack and a crouch;
+# leave with Escape.
 "$game" --record "$work/rec.txt" >"$work/record.log" 2>&1 &
 game_pid=$!
 wid=$(window_of) || fail "no window while recording"
@@ -106,9 +107,15 @@ grep -q ' Z$' "$work/rec.txt" || fail "the recording never saw Z"
 sleep 0.5
 tap z 0.15  # start
 sleep 2.5   # fade out, load, fade in
-for key in z Right z Left z z Down z; do
+for key in z Right z; do
   tap "$key" 0.2
   sleep 0.4
+done
+tap x 0.2   # skip the story
+sleep 5     # fade, load the stage, count down
+for key in Right x z Left Down; do
+  tap "$key" 0.5
+  sleep 0.2
 done
 xdotool keydown --window "$wid" Escape
 wait_for_exit || fail "recording: the game did not end well after Escape"
@@ -149,4 +156,6 @@ wait_for_exit || fail "the window replay did not end by the recorded Escape"
 grep -q "^quillomere: end: $end\$" "$work/replay.log" ||
   fail "the window replay ended elsewhere: $(grep end: "$work/replay.log"), recorded $end"
 
+# The stage's start depends on the machine keeping pace with the sleeps above.
+grep -q "player=none" <<<"$end" && echo "note: the recording ended before a player was built"
 echo "PASS: record in the window, replay headless and in the window ($end)"

@@ -88,9 +88,8 @@ bool ParseArgs(const std::vector<std::string>& args, Options* out, std::string* 
     std::string v;
     auto value = [&] { return TakeValue(args, &i, inlineValue, hasInline, &v, error); };
 
-    const bool flag =
-        name == "--help" || name == "-h" || name == "--trace-objects" || name == "--no-draw" ||
-        name == "--steer";
+    const bool flag = name == "--help" || name == "-h" || name == "--trace-objects" ||
+                      name == "--no-draw" || name == "--steer";
     if (flag && hasInline) {
       *error = name + " takes no value";
       return false;
