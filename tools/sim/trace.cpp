@@ -1,5 +1,6 @@
 #include "tools/sim/trace.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -46,6 +47,14 @@ class Json {
   std::string* out_;
   bool first_ = true;
 };
+
+// CP932 text as a JSON string. Object names are plain ASCII words, and the
+// conversion costs far more than the rest of an object's entry: skip it for them.
+void AppendCp932String(std::string* out, const std::string& cp932) {
+  const bool ascii = std::all_of(cp932.begin(), cp932.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  AppendJsonString(out, ascii ? cp932 : plat::Cp932ToUtf8(cp932));
+}
 
 int IndexOf(const int* table, int count, int handle) {
   if (handle < 0) return -1;
@@ -108,7 +117,7 @@ void AppendLog(std::string* out, const plat::Journal& journal) {
   out->push_back('[');
   for (size_t i = 0; i < journal.logLines.size(); ++i) {
     if (i) out->push_back(',');
-    AppendJsonString(out, plat::Cp932ToUtf8(journal.logLines[i]));
+    AppendCp932String(out, journal.logLines[i]);
   }
   out->push_back(']');
 }
@@ -120,7 +129,7 @@ void AppendObjects(std::string* out) {
     if (!first) out->push_back(',');
     first = false;
     out->push_back('[');
-    AppendJsonString(out, plat::Cp932ToUtf8(o->name));
+    AppendCp932String(out, o->name);
     out->push_back(',');
     AppendJsonNumber(out, o->x);
     out->push_back(',');
