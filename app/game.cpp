@@ -1,11 +1,15 @@
 #include "app/game.h"
 
+#include <cstdio>
+
 #include "app/assets.h"
 #include "app/globals.h"
 #include "app/input.h"
+#include "app/input_source.h"
 #include "app/main_loop.h"
 #include "app/paths.h"
 #include "platform/video.h"
+#include "player/kikuo.h"
 #include "story/glyph_font.h"
 #include "story/script.h"
 #include "world/map.h"
@@ -32,6 +36,7 @@ void GameStartup(const std::string& dataRoot, const std::string& saveRoot) {
 FrameResult GameFrame() {
   if (plat::PumpMessages()) return FrameResult::Quit;
   if (!plat::ClearScreen()) return FrameResult::Quit;
+  TakeFrameInput();
   ReadKeyboard();
   ReadPad();
   switch (g_mainState) {
@@ -61,4 +66,15 @@ void GameShutdown() {
     if (o != &g_mapObject && o != &g_haikeiObject) delete o;
   }
   g_objList.clear();
+}
+
+std::string EndStateText(int frames) {
+  std::string s = "frames=" + std::to_string(frames) + " scene=" + std::to_string(g_sceneNo) +
+                  " mainState=" + std::to_string(g_mainState) +
+                  " stagePhase=" + std::to_string(g_stagePhase) +
+                  " exitBit=" + std::to_string(g_exitBit) + " player=";
+  if (!g_player) return s + "none";
+  char xy[64];
+  std::snprintf(xy, sizeof xy, "%.17g,%.17g", g_player->x, g_player->y);
+  return s + xy;
 }

@@ -13,3 +13,7 @@ FrameResult GameFrame();
 
 // Destroys every object left in the list.
 void GameShutdown();
+
+// The state a recording or replay ends in, as one line of NAME=VALUE words:
+// frames, scene, mainState, stagePhase, exitBit and the player's x,y (or none).
+std::string EndStateText(int frames);

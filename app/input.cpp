@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "app/input_source.h"
 #include "app/paths.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
-#include "platform/input.h"
 #include "platform/video.h"
 
 std::int32_t g_keyCount[kKeyCount];
@@ -50,12 +50,12 @@ void WriteLe32(std::string* s, std::int32_t value) {
 
 void ReadKeyboard() {
   unsigned char held[kKeyCount] = {};
-  plat::GetKeyState(held);
+  ReadHeldKeys(held);
   for (int k = 0; k < kKeyCount; ++k) g_keyCount[k] = held[k] ? g_keyCount[k] + 1 : 0;
 }
 
 void ReadPad() {
-  const int mask = plat::GetPadState();
+  const int mask = ReadPadBits();
   for (int i = 0; i < kPadBits; ++i) g_padCount[i] = (mask >> i) & 1 ? g_padCount[i] + 1 : 0;
   // The key's counter is merged into the pad counter that carries the action; an
   // action without a pad counter (a stored bit above 15) has nothing to merge into.

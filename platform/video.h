@@ -13,6 +13,9 @@ constexpr int kScreenH = 384;
 
 struct InitOptions {
   bool headless = false;  // off-screen target, no window, no audio device
+  // Headless only: false makes every clear, draw and present do nothing, for
+  // runs that need the game's logic and not its pictures.
+  bool draw = true;
   const char* title = "Quillomere";
 };
 

@@ -6,9 +6,9 @@
 #include "app/assets.h"
 #include "app/globals.h"
 #include "app/input.h"
+#include "app/input_source.h"
 #include "app/main_loop.h"
 #include "platform/encoding.h"
-#include "platform/input.h"
 #include "platform/video.h"
 #include "screens/fades.h"
 
@@ -117,7 +117,7 @@ int C_kconf::rowAt(int mx, int my) const {
 }
 
 void C_kconf::capture(int action) {
-  const int mask = plat::GetPadState();
+  const int mask = ReadPadBits();
   for (int b = 0; b < kKconf.capturablePadBits; ++b) {
     if ((mask >> b) & 1) {
       g_actionPad[action] = b;
@@ -125,7 +125,7 @@ void C_kconf::capture(int action) {
     }
   }
   unsigned char held[kKeyCount] = {};
-  plat::GetKeyState(held);
+  ReadHeldKeys(held);
   // Keys without a name (function keys, Escape, Enter, ...) cannot be shown, so never bound.
   for (int k = 0; k < kKeyCount; ++k) {
     if (held[k] && !keyName(k).empty()) {
@@ -137,10 +137,10 @@ void C_kconf::capture(int action) {
 
 void C_kconf::update() {
   if (leaving == 1) return;
-  const bool down = (plat::GetMouseButtons() & kKconf.leftButton) != 0;
+  const bool down = (ReadMouseButtons() & kKconf.leftButton) != 0;
   if (down && clickLatch == 0) {
     int mx = 0, my = 0;
-    plat::GetMousePos(&mx, &my);
+    ReadMousePos(&mx, &my);
     const int row = rowAt(mx, my);
     if (row >= 0) {
       cursorRow = row;

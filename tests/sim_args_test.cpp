@@ -4,12 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "app/input_script.h"
 #include "tools/sim/script.h"
 
 namespace {
 
-using sim::FrameInput;
-using sim::InputScript;
 using sim::Options;
 
 bool Parse(const std::vector<std::string>& args, Options* o, std::string* error) {
@@ -55,6 +54,21 @@ TEST(SimArgs, EveryOptionIsRead) {
   EXPECT_TRUE(o.traceObjects);
 }
 
+TEST(SimArgs, RandomRecordedLogicOnlyRuns) {
+  Options o;
+  std::string error;
+  ASSERT_TRUE(
+      Parse({"--random", "7", "--record=r.txt", "--no-draw", "--progress", "1000"}, &o, &error))
+      << error;
+  EXPECT_EQ(o.randomSeed, 7);
+  EXPECT_EQ(o.recordPath, "r.txt");
+  EXPECT_TRUE(o.noDraw);
+  EXPECT_EQ(o.progress, 1000);
+  ASSERT_TRUE(Parse({}, &o, &error));
+  EXPECT_EQ(o.randomSeed, -1) << "no random input unless asked";
+  EXPECT_FALSE(o.noDraw);
+}
+
 TEST(SimArgs, LevelFilesAreKeptPerRowInOrder) {
   Options o;
   std::string error;
@@ -68,16 +82,33 @@ TEST(SimArgs, LevelFilesAreKeptPerRowInOrder) {
 
 TEST(SimArgs, BadArgumentsAreRefusedWithAMessage) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--bogus"},          {"stray"},
-      {"--frames"},         {"--frames", "ten"},
-      {"--frames", "-1"},   {"--frames", "5x"},
-      {"--scene", ""},      {"--set", "life"},
-      {"--set", "speed=3"}, {"--set", "life=many"},
-      {"--shot", "a.png"},  {"--shot", "0:a.png"},
-      {"--shot", "3:"},     {"--trace-objects=yes"},
-      {"--data"},           {"--level", "1"},
-      {"--level", "x=a"},   {"--level", "1="},
+      {"--bogus"},
+      {"stray"},
+      {"--frames"},
+      {"--frames", "ten"},
+      {"--frames", "-1"},
+      {"--frames", "5x"},
+      {"--scene", ""},
+      {"--set", "life"},
+      {"--set", "speed=3"},
+      {"--set", "life=many"},
+      {"--shot", "a.png"},
+      {"--shot", "0:a.png"},
+      {"--shot", "3:"},
+      {"--trace-objects=yes"},
+      {"--data"},
+      {"--level", "1"},
+      {"--level", "x=a"},
+      {"--level", "1="},
       {"--level", "-2=a"},
+      {"--random", "-1"},
+      {"--random", "x"},
+      {"--input", "a.txt", "--random", "1"},
+      {"--steer", "--random", "1"},
+      {"--steer", "--input", "a.txt"},
+      {"--no-draw", "--shot", "3:a.png"},
+      {"--no-draw=1"},
+      {"--record"},
   };
   for (const auto& args : cases) {
     Options o;
@@ -98,21 +129,21 @@ TEST(SimArgs, KeyNamesGiveDirectInputCodes) {
       {"RIGHT", 205}, {"F1", 59}, {"F10", 68},   {"F12", 88}, {"ENTER", 28}, {"FOO", -1},
       {"", -1},       {"F0", -1}, {"?", -1},
   };
-  for (const auto& [name, code] : cases) EXPECT_EQ(sim::KeyCodeOfName(name), code) << name;
+  for (const auto& [name, code] : cases) EXPECT_EQ(KeyCodeOfName(name), code) << name;
 }
 
 TEST(SimScript, RangesHoldTheirInputsInEveryFrame) {
-  InputScript s;
+  C_inputscript s;
   std::string error;
   ASSERT_TRUE(
-      s.Parse("# walk right, then jump while walking\n"
+      s.parse("# walk right, then jump while walking\n"
               "2-4 RIGHT\n"
               "4 X key:57   # both on frame 4\n"
               "\n"
               "6-6 pad:0 pad:7 click\n",
               &error))
       << error;
-  const auto held = [&](int frame, int code) { return s.At(frame).keys[code] != 0; };
+  const auto held = [&](int frame, int code) { return s.at(frame).keys[code] != 0; };
   EXPECT_FALSE(held(1, 205));
   EXPECT_TRUE(held(2, 205));
   EXPECT_TRUE(held(4, 205));
@@ -120,23 +151,23 @@ TEST(SimScript, RangesHoldTheirInputsInEveryFrame) {
   EXPECT_TRUE(held(4, 45));
   EXPECT_TRUE(held(4, 57));
   EXPECT_FALSE(held(3, 45));
-  EXPECT_EQ(s.At(6).pad, (1 << 0) | (1 << 7));
-  EXPECT_EQ(s.At(6).buttons, 1);
-  EXPECT_EQ(s.At(5).pad, 0);
-  EXPECT_EQ(s.At(7).buttons, 0);
+  EXPECT_EQ(s.at(6).pad, (1 << 0) | (1 << 7));
+  EXPECT_EQ(s.at(6).buttons, 1);
+  EXPECT_EQ(s.at(5).pad, 0);
+  EXPECT_EQ(s.at(7).buttons, 0);
   int keysDown = 0;
-  for (unsigned char k : s.At(4).keys) keysDown += k;
+  for (unsigned char k : s.at(4).keys) keysDown += k;
   EXPECT_EQ(keysDown, 3);
 }
 
 TEST(SimScript, MouseStaysWhereItWasLastPut) {
-  InputScript s;
+  C_inputscript s;
   std::string error;
-  ASSERT_TRUE(s.Parse("3 mouse:100,50\n10-12 mouse:7,8 click\n", &error)) << error;
+  ASSERT_TRUE(s.parse("3 mouse:100,50\n10-12 mouse:7,8 click\n", &error)) << error;
   const std::vector<std::pair<int, std::pair<int, int>>> cases = {
       {1, {0, 0}}, {3, {100, 50}}, {9, {100, 50}}, {10, {7, 8}}, {40, {7, 8}}};
   for (const auto& [frame, xy] : cases) {
-    const FrameInput in = s.At(frame);
+    const FrameInput in = s.at(frame);
     EXPECT_EQ(in.mouseX, xy.first) << frame;
     EXPECT_EQ(in.mouseY, xy.second) << frame;
   }
@@ -151,12 +182,12 @@ TEST(SimScript, MistakesNameTheirLine) {
       {"1 mouse:a,b\n", "line 1"}, {"1-2-3 Z\n", "line 1"},
   };
   for (const auto& [text, where] : cases) {
-    InputScript s;
-    ASSERT_TRUE(s.Parse("1 Z\n", nullptr));
+    C_inputscript s;
+    ASSERT_TRUE(s.parse("1 Z\n", nullptr));
     std::string error;
-    EXPECT_FALSE(s.Parse(text, &error)) << text;
+    EXPECT_FALSE(s.parse(text, &error)) << text;
     EXPECT_NE(error.find(where), std::string::npos) << text << " -> " << error;
-    EXPECT_EQ(s.At(1).keys[44], 1) << "a failed parse keeps the old script";
+    EXPECT_EQ(s.at(1).keys[44], 1) << "a failed parse keeps the old script";
   }
 }
 

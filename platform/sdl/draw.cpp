@@ -14,7 +14,7 @@ DrawState g_draw;
 
 // Prepares the cell's texture for one draw; null when there is nothing to draw.
 SDL_Texture* Prepare(const sdl::Cell* cell, bool transparent) {
-  if (!cell || !sdl::Ctx().renderer) return nullptr;
+  if (!cell || !sdl::Ctx().renderer || !sdl::Ctx().drawing) return nullptr;
   SDL_Texture* t = cell->texture;
   const bool alpha = g_draw.blend == Blend::Alpha;
   if (alpha && g_draw.param <= 0) return nullptr;
@@ -70,7 +70,7 @@ Colour MakeColour(int r, int g, int b) {
 
 void FillBox(int x1, int y1, int x2, int y2, Colour c) {
   SDL_Renderer* r = sdl::Ctx().renderer;
-  if (!r || x2 <= x1 || y2 <= y1) return;
+  if (!r || !sdl::Ctx().drawing || x2 <= x1 || y2 <= y1) return;
   const bool alpha = g_draw.blend == Blend::Alpha;
   const int a = alpha ? (g_draw.param < 0 ? 0 : g_draw.param > 255 ? 255 : g_draw.param) : 255;
   SDL_SetRenderDrawBlendMode(r, alpha ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);

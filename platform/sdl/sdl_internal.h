@@ -12,6 +12,7 @@ namespace plat::sdl {
 
 struct Context {
   bool headless = false;
+  bool drawing = true;  // false: clears, draws and presents do nothing
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* target = nullptr;   // the 512 x 384 picture (windowed)

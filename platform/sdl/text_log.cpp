@@ -133,6 +133,7 @@ void DrawLogOverlay() {
 }  // namespace sdl
 
 void DrawString(int x, int y, const std::string& text, Colour c) {
+  if (!sdl::Ctx().drawing) return;
   sdl::Blit(sdl::Render(sdl::g_text.font, Cp932ToUtf8(text), c), x, y);
 }
 

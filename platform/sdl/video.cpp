@@ -91,6 +91,7 @@ bool IsFullscreenToggle(const SDL_KeyboardEvent& k) {
 
 bool Init(const InitOptions& opts) {
   Ctx().headless = opts.headless;
+  Ctx().drawing = !opts.headless || opts.draw;
   g_quitRequested = false;
   const Uint32 systems =
       opts.headless ? SDL_INIT_TIMER : SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK;
@@ -142,6 +143,7 @@ bool PumpMessages() {
 bool ClearScreen() {
   SDL_Renderer* r = Ctx().renderer;
   if (!r) return false;
+  if (!Ctx().drawing) return true;
   if (Ctx().target && SDL_GetRenderTarget(r) != Ctx().target &&
       SDL_SetRenderTarget(r, Ctx().target) != 0) {
     return false;
@@ -155,6 +157,7 @@ void Present() {
   SDL_Renderer* r = Ctx().renderer;
   if (!r) return;
   sdl::ForgetDecodedPictures();
+  if (!Ctx().drawing) return;
   sdl::DrawLogOverlay();
   if (Ctx().headless) {
     sdl::RememberPresentedPicture();

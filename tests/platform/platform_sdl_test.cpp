@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <cstdint>
 #include <cstring>
@@ -37,6 +38,19 @@ std::string EncodePng(int w, int h, const std::vector<Rgba>& px) {
   EXPECT_TRUE(png_image_write_to_memory(&image, out.data(), &size, 0, px.data(), 0, nullptr));
   out.resize(size);
   return out;
+}
+
+// `png` with its header's size replaced (and the header's checksum made good).
+std::string Claiming(std::string png, std::uint32_t w, std::uint32_t h) {
+  for (int i = 0; i < 4; ++i) {
+    png[16 + static_cast<size_t>(i)] = static_cast<char>(w >> (24 - 8 * i));
+    png[20 + static_cast<size_t>(i)] = static_cast<char>(h >> (24 - 8 * i));
+  }
+  const auto* header = reinterpret_cast<const Bytef*>(png.data() + 12);  // type and fields
+  const uLong crc = crc32(crc32(0L, Z_NULL, 0), header, 17);
+  for (int i = 0; i < 4; ++i)
+    png[29 + static_cast<size_t>(i)] = static_cast<char>(crc >> (24 - 8 * i));
+  return png;
 }
 
 // The last presented picture, read back from a screenshot.
@@ -124,6 +138,9 @@ TEST_F(PlatformSdl, BrokenPictureFilesGiveFailureHandles) {
       {"truncated", good.substr(0, good.size() / 2)},
       {"corrupt data", corrupt},
       {"too small for the cells", EncodePng(4, 4, std::vector<Rgba>(16, kRed))},
+      // A few bytes must not make the decoder allocate gigabytes for its pixels.
+      {"header claiming 32767 x 32767", Claiming(good, 32767, 32767)},
+      {"header claiming 100000 x 1", Claiming(good, 100000, 1)},
   };
   for (const auto& [what, bytes] : cases) {
     int handles[4] = {7, 7, 7, 7};

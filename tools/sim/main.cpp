@@ -1,23 +1,31 @@
 // quillomere-sim: runs the game headless for a number of frames with scripted
-// input, writing a per-frame trace and screenshots. It never sleeps: frames run
-// back to back, and the game sees no wall clock.
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iostream>
-
+// or seeded random input, writing a per-frame trace and screenshots. It never
+// sleeps: frames run back to back, and the game sees no wall clock.
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+
 #include "app/game.h"
 #include "app/globals.h"
+#include "app/input_record.h"
+#include "app/input_script.h"
+#include "app/input_source.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/journal.h"
 #include "platform/video.h"
+#include "tools/sim/random_input.h"
 #include "tools/sim/script.h"
 #include "tools/sim/trace.h"
 #include "world/level.h"
@@ -92,6 +100,41 @@ long long MsSince(std::chrono::steady_clock::time_point t) {
       .count();
 }
 
+// --steer: each frame's input is one line read from stdin before the frame, an
+// input-script line without its frame range (an empty line presses nothing).
+class C_steerinput : public C_inputsource {
+ public:
+  FrameInput next() override { return held_; }
+  // Holds the inputs of one line from now on; false (and `error`) for a bad line.
+  bool take(const std::string& line, std::string* error) {
+    held_ = FrameInput{};
+    if (line.find_first_not_of(" \t\r") == std::string::npos) return true;
+    C_inputscript one;
+    if (!one.parse("1 " + line + "\n", error)) return false;
+    held_ = one.at(1);
+    return true;
+  }
+
+ private:
+  FrameInput held_;
+};
+
+// Resident memory of this process in kB, from /proc; -1 where there is none.
+long ResidentKb() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  if (!(statm >> pages >> resident)) return -1;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Frames spent in each scene row, for the end of a random run.
+std::string SceneSummary(const std::map<int, long long>& frames) {
+  std::string s;
+  for (const auto& [scene, count] : frames)
+    s += (s.empty() ? "" : ", ") + std::to_string(scene) + ": " + std::to_string(count);
+  return s;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -104,7 +147,7 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  sim::InputScript script;
+  C_inputscript script;
   if (!opts.inputPath.empty()) {
     std::error_code ec;
     std::string text;
@@ -112,7 +155,12 @@ int main(int argc, char** argv) {
         !plat::ReadWholeFile(plat::Utf8ToCp932(opts.inputPath), &text)) {
       return Fail("cannot read input script " + opts.inputPath);
     }
-    if (!script.Parse(text, &error)) return Fail(opts.inputPath + ": " + error);
+    if (!script.parse(text, &error)) return Fail(opts.inputPath + ": " + error);
+  }
+  std::ofstream recordFile;
+  if (!opts.recordPath.empty()) {
+    recordFile.open(opts.recordPath, std::ios::binary | std::ios::trunc);
+    if (!recordFile) return Fail("cannot write recording " + opts.recordPath);
   }
   std::ofstream trace;
   if (!opts.tracePath.empty()) {
@@ -129,6 +177,7 @@ int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   plat::InitOptions init;
   init.headless = true;
+  init.draw = !opts.noDraw;
   if (!plat::Init(init)) return Fail("cannot initialise the headless platform");
   GameStartup(plat::Utf8ToCp932(WithSlash(opts.dataDir)),
               plat::Utf8ToCp932(WithSlash(opts.saveDir)));
@@ -137,9 +186,32 @@ int main(int argc, char** argv) {
   for (const sim::LevelFile& lf : opts.levels) SetLevelOverride(lf.row, plat::Utf8ToCp932(lf.path));
   for (const sim::Setting& s : opts.settings) *SettableGlobal(s.name) = s.value;
 
+  // The game takes each frame's input from a script (an empty one without
+  // --input), the random player or stdin, through the same path a replay in the
+  // window uses.
+  C_scriptinput scripted(&script, false);
+  C_steerinput steering;
+  std::unique_ptr<sim::C_randominput> random;
+  C_inputsource* source = opts.steer ? static_cast<C_inputsource*>(&steering) : &scripted;
+  if (opts.randomSeed >= 0) {
+    random = std::make_unique<sim::C_randominput>(static_cast<std::uint64_t>(opts.randomSeed));
+    source = random.get();
+  }
+  C_recorder recorder(&recordFile);
+  std::unique_ptr<C_recordinput> recording;
+  if (!opts.recordPath.empty()) {
+    recording = std::make_unique<C_recordinput>(source, &recorder);
+    source = recording.get();
+  }
+  SetInputSource(source);
+
   int status = 0;
-  for (int frame = 1; frame <= opts.frames; ++frame) {
-    sim::FrameInput in = script.At(frame);
+  std::map<int, long long> sceneFrames;
+  std::string traceLine;
+  const auto runStart = std::chrono::steady_clock::now();
+  const std::clock_t cpuStart = std::clock();
+  int frame = 1;
+  for (; frame <= opts.frames; ++frame) {
     if (opts.steer) {
       std::string line;
       if (!std::getline(std::cin, line)) break;
@@ -147,14 +219,11 @@ int main(int argc, char** argv) {
         --frame;
         continue;
       }
-      sim::InputScript one;
-      if (line.find_first_not_of(" \t\r") != std::string::npos &&
-          !one.Parse("1 " + line + "\n", &error))
+      if (!steering.take(line, &error))
         return Fail("frame " + std::to_string(frame) + ": " + error);
-      in = one.At(1);
     }
-    plat::SetScriptedInput(in.keys, in.pad, in.mouseX, in.mouseY, in.buttons);
     const FrameResult result = GameFrame();
+    ++sceneFrames[g_sceneNo];
     if (frame == 1) {
       std::fprintf(stderr,
                    "quillomere-sim: assets loaded in %lld ms, first frame drawn in %lld ms\n",
@@ -162,9 +231,12 @@ int main(int argc, char** argv) {
     }
     const plat::Journal journal = plat::TakeJournal();
     if (trace.is_open() || opts.steer) {
-      const std::string line = sim::TraceLine(frame, journal, opts.traceObjects);
-      if (trace.is_open()) trace << line << '\n';
-      if (opts.steer) std::cout << line << std::endl;
+      traceLine.clear();
+      sim::AppendTraceLine(&traceLine, frame, journal, opts.traceObjects);
+      traceLine.push_back('\n');
+      if (trace.is_open())
+        trace.write(traceLine.data(), static_cast<std::streamsize>(traceLine.size()));
+      if (opts.steer) std::cout << traceLine << std::flush;
     }
     g_glyphMisses = 0;
     for (const sim::Shot& shot : opts.shots) {
@@ -174,8 +246,33 @@ int main(int argc, char** argv) {
         status = 1;
       }
     }
+    if (opts.progress > 0 && frame % opts.progress == 0) {
+      std::fprintf(stderr, "quillomere-sim: frame %d, scene %d, resident %ld kB\n", frame,
+                   g_sceneNo, ResidentKb());
+    }
     if (result == FrameResult::Quit) break;
   }
+  const int ran = std::min(frame, opts.frames);
+  const double runMs =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - runStart)
+          .count();
+  // Processor time as well: on a busy machine it is the steadier figure.
+  const double cpuMs = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+  std::fprintf(
+      stderr, "quillomere-sim: %d frames in %.0f ms, %.0f ms of processor time (%.2f us a frame)\n",
+      ran, runMs, cpuMs, ran > 0 ? 1000.0 * cpuMs / ran : 0.0);
+  if (random) {
+    std::fprintf(stderr, "quillomere-sim: frames by scene row: %s\n",
+                 SceneSummary(sceneFrames).c_str());
+  }
+  if (!opts.recordPath.empty()) {
+    recorder.finish("end: " + EndStateText(InputFramesTaken()));
+    if (!recorder.good()) {
+      std::fprintf(stderr, "quillomere-sim: cannot write recording %s\n", opts.recordPath.c_str());
+      status = 1;
+    }
+  }
+  SetInputSource(nullptr);
   if (trace.is_open() && !trace.flush()) {
     std::fprintf(stderr, "quillomere-sim: cannot write trace %s\n", opts.tracePath.c_str());
     status = 1;

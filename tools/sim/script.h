@@ -1,5 +1,6 @@
-// Command line and input script of the headless runner. Pure parsing, no game
-// or platform code, so it can be tested on its own.
+// Command line of the headless runner. Pure parsing, no game or platform code,
+// so it can be tested on its own. Input scripts are read by app/input_script.h,
+// the same parser the windowed game's replay uses.
 #pragma once
 #include <string>
 #include <vector>
@@ -33,6 +34,10 @@ struct Options {
   std::vector<Setting> settings;
   std::vector<LevelFile> levels;
   std::string inputPath;
+  int randomSeed = -1;     // >= 0: seeded random input instead of a script
+  std::string recordPath;  // writes the input the run used as an input script
+  bool noDraw = false;     // run the game's logic without drawing pixels
+  int progress = 0;        // > 0: a progress line with resident memory every N frames
   std::vector<Shot> shots;
   std::string tracePath;
   bool traceObjects = false;
@@ -43,36 +48,5 @@ struct Options {
 // `args` excludes the program name. On failure `error` holds a one-line message.
 bool ParseArgs(const std::vector<std::string>& args, Options* out, std::string* error);
 const char* Usage();
-
-// The input held during one frame.
-struct FrameInput {
-  unsigned char keys[256] = {};
-  int pad = 0;
-  int mouseX = 0, mouseY = 0;
-  int buttons = 0;
-};
-
-// Lines "FIRST[-LAST] INPUT..." (frames from 1, "#" starts a comment). Inputs:
-// a key name, key:CODE, pad:BIT, mouse:X,Y (the pointer stays there from FIRST
-// on) and click (left button).
-class InputScript {
- public:
-  bool Parse(const std::string& text, std::string* error);
-  FrameInput At(int frame) const;
-
- private:
-  struct Line {
-    int first = 0, last = 0;
-    std::vector<int> keys;
-    int pad = 0;
-    bool hasMouse = false;
-    int mouseX = 0, mouseY = 0;
-    bool click = false;
-  };
-  std::vector<Line> lines_;
-};
-
-// DirectInput code of a key name (ESC, SPACE, UP, Z, 7, F1 ...), case-insensitive; -1 if unknown.
-int KeyCodeOfName(const std::string& name);
 
 }  // namespace sim

@@ -1,5 +1,6 @@
 #include "tools/sim/trace.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -14,27 +15,31 @@
 namespace sim {
 namespace {
 
-// A tiny writer of one JSON object: fields are appended in call order.
+void AppendInt(std::string* out, long long v) {
+  char buf[24];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  out->append(buf, ec == std::errc() ? end : buf);
+}
+
+// A tiny writer of one JSON object straight into the line: fields are appended
+// in call order, with no string built per field (the trace runs every frame).
 class Json {
  public:
   explicit Json(std::string* out) : out_(out) { out_->push_back('{'); }
   void Key(const char* k) {
     if (!first_) out_->push_back(',');
     first_ = false;
-    AppendJsonString(out_, k);
-    out_->push_back(':');
+    out_->push_back('"');
+    out_->append(k);  // keys are plain words
+    out_->append("\":");
   }
   void Int(const char* k, long long v) {
     Key(k);
-    *out_ += std::to_string(v);
+    AppendInt(out_, v);
   }
   void Num(const char* k, double v) {
     Key(k);
     AppendJsonNumber(out_, v);
-  }
-  void Raw(const char* k, const std::string& v) {
-    Key(k);
-    *out_ += v;
   }
   void Close() { out_->push_back('}'); }
 
@@ -42,6 +47,14 @@ class Json {
   std::string* out_;
   bool first_ = true;
 };
+
+// CP932 text as a JSON string. Object names are plain ASCII words, and the
+// conversion costs far more than the rest of an object's entry: skip it for them.
+void AppendCp932String(std::string* out, const std::string& cp932) {
+  const bool ascii = std::all_of(cp932.begin(), cp932.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  AppendJsonString(out, ascii ? cp932 : plat::Cp932ToUtf8(cp932));
+}
 
 int IndexOf(const int* table, int count, int handle) {
   if (handle < 0) return -1;
@@ -52,11 +65,13 @@ int IndexOf(const int* table, int count, int handle) {
 }
 
 // The live player's fields; null while no player object exists.
-std::string PlayerJson() {
+void AppendPlayer(std::string* out) {
   const C_kikuo* p = g_player;
-  if (!p) return "null";
-  std::string s;
-  Json j(&s);
+  if (!p) {
+    out->append("null");
+    return;
+  }
+  Json j(out);
   j.Num("x", p->x);
   j.Num("y", p->y);
   j.Num("vx", p->vx);
@@ -75,52 +90,55 @@ std::string PlayerJson() {
   j.Int("wading", p->wading);
   j.Int("onLift", p->platform ? 1 : 0);
   j.Close();
-  return s;
 }
 
-std::string SoundsJson(const plat::Journal& journal) {
-  std::string s = "[";
+void AppendSounds(std::string* out, const plat::Journal& journal) {
+  out->push_back('[');
   bool first = true;
   for (int handle : journal.soundsStarted) {
     const int index = IndexOf(g_se, kSeCount, handle);
     if (index < 0) continue;  // music, or a handle outside the effect table
-    if (!first) s += ',';
+    if (!first) out->push_back(',');
     first = false;
-    s += std::to_string(index);
+    AppendInt(out, index);
   }
-  return s + "]";
+  out->push_back(']');
 }
 
-std::string MusicJson() {
+void AppendMusic(std::string* out) {
   const int index = IndexOf(g_music, kMusicCount, g_curMusic);
   const bool playing = g_curMusic >= 0 && plat::IsSoundPlaying(g_curMusic);
-  return "[" + std::to_string(index) + "," + (playing ? "true" : "false") + "]";
+  out->push_back('[');
+  AppendInt(out, index);
+  out->append(playing ? ",true]" : ",false]");
 }
 
-std::string LogJson(const plat::Journal& journal) {
-  std::string s = "[";
+void AppendLog(std::string* out, const plat::Journal& journal) {
+  out->push_back('[');
   for (size_t i = 0; i < journal.logLines.size(); ++i) {
-    if (i) s += ',';
-    AppendJsonString(&s, plat::Cp932ToUtf8(journal.logLines[i]));
+    if (i) out->push_back(',');
+    AppendCp932String(out, journal.logLines[i]);
   }
-  return s + "]";
+  out->push_back(']');
 }
 
-std::string ObjectsJson() {
-  std::string s = "[";
+void AppendObjects(std::string* out) {
+  out->push_back('[');
   bool first = true;
   for (const C_obj* o : g_objList) {
-    if (!first) s += ',';
+    if (!first) out->push_back(',');
     first = false;
-    s += '[';
-    AppendJsonString(&s, plat::Cp932ToUtf8(o->name));
-    s += ',';
-    AppendJsonNumber(&s, o->x);
-    s += ',';
-    AppendJsonNumber(&s, o->y);
-    s += ',' + std::to_string(o->lifeState) + ']';
+    out->push_back('[');
+    AppendCp932String(out, o->name);
+    out->push_back(',');
+    AppendJsonNumber(out, o->x);
+    out->push_back(',');
+    AppendJsonNumber(out, o->y);
+    out->push_back(',');
+    AppendInt(out, o->lifeState);
+    out->push_back(']');
   }
-  return s + "]";
+  out->push_back(']');
 }
 
 }  // namespace
@@ -167,18 +185,18 @@ void AppendJsonNumber(std::string* out, double v) {
   out->append(buf, ec == std::errc() ? end : buf);
 }
 
-std::string TraceLine(int frame, const plat::Journal& journal, bool withObjects) {
-  std::string line;
-  Json j(&line);
+void AppendTraceLine(std::string* line, int frame, const plat::Journal& journal, bool withObjects) {
+  Json j(line);
   j.Int("frame", frame);
   j.Int("mainState", g_mainState);
   j.Int("sceneNo", g_sceneNo);
   j.Int("stagePhase", g_stagePhase);
-  std::string scroll = "[";
-  AppendJsonNumber(&scroll, g_scrollX);
-  scroll += ',';
-  AppendJsonNumber(&scroll, g_scrollY);
-  j.Raw("scroll", scroll + "]");
+  j.Key("scroll");
+  line->push_back('[');
+  AppendJsonNumber(line, g_scrollX);
+  line->push_back(',');
+  AppendJsonNumber(line, g_scrollY);
+  line->push_back(']');
   j.Int("life", g_life);
   j.Int("lifeMax", g_lifeMax);
   j.Int("timeUp", g_timeUp);
@@ -189,13 +207,25 @@ std::string TraceLine(int frame, const plat::Journal& journal, bool withObjects)
   j.Int("storyStep", g_storyStep);
   j.Num("screenShake", g_screenShake);
   j.Int("objects", static_cast<long long>(g_objList.size()));
-  j.Raw("player", PlayerJson());
-  j.Raw("se", SoundsJson(journal));
-  j.Raw("music", MusicJson());
-  j.Raw("log", LogJson(journal));
+  j.Key("player");
+  AppendPlayer(line);
+  j.Key("se");
+  AppendSounds(line, journal);
+  j.Key("music");
+  AppendMusic(line);
+  j.Key("log");
+  AppendLog(line, journal);
   j.Int("glyphMisses", g_glyphMisses);
-  if (withObjects) j.Raw("objs", ObjectsJson());
+  if (withObjects) {
+    j.Key("objs");
+    AppendObjects(line);
+  }
   j.Close();
+}
+
+std::string TraceLine(int frame, const plat::Journal& journal, bool withObjects) {
+  std::string line;
+  AppendTraceLine(&line, frame, journal, withObjects);
   return line;
 }
 

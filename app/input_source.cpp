@@ -1,0 +1,83 @@
+#include "app/input_source.h"
+
+#include <cstring>
+
+#include "app/input_record.h"
+#include "platform/input.h"
+
+namespace {
+
+struct SourceState {
+  C_inputsource* source = nullptr;
+  FrameInput frame;  // the input taken for this frame, while a source is set
+  int framesTaken = 0;
+};
+SourceState g_source;
+
+}  // namespace
+
+FrameInput C_liveinput::next() {
+  FrameInput in;
+  plat::GetKeyState(in.keys);
+  in.pad = plat::GetPadState();
+  plat::GetMousePos(&in.mouseX, &in.mouseY);
+  in.buttons = plat::GetMouseButtons();
+  return in;
+}
+
+FrameInput C_scriptinput::next() {
+  FrameInput in = script_->at(++frame_);
+  if (liveEscape_) {
+    unsigned char held[kKeyCount] = {};
+    plat::GetKeyState(held);
+    in.keys[KEY_ESCAPE] |= held[KEY_ESCAPE];
+  }
+  return in;
+}
+
+FrameInput C_recordinput::next() {
+  const FrameInput in = inner_->next();
+  recorder_->add(in);
+  return in;
+}
+
+void SetInputSource(C_inputsource* source) {
+  g_source.source = source;
+  g_source.frame = FrameInput{};
+  g_source.framesTaken = 0;
+}
+
+void TakeFrameInput() {
+  if (!g_source.source) return;
+  g_source.frame = g_source.source->next();
+  ++g_source.framesTaken;
+}
+
+int InputFramesTaken() {
+  return g_source.framesTaken;
+}
+
+void ReadHeldKeys(unsigned char keys[kKeyCount]) {
+  if (!g_source.source) {
+    plat::GetKeyState(keys);
+    return;
+  }
+  std::memcpy(keys, g_source.frame.keys, kKeyCount);
+}
+
+int ReadPadBits() {
+  return g_source.source ? g_source.frame.pad : plat::GetPadState();
+}
+
+void ReadMousePos(int* x, int* y) {
+  if (!g_source.source) {
+    plat::GetMousePos(x, y);
+    return;
+  }
+  *x = g_source.frame.mouseX;
+  *y = g_source.frame.mouseY;
+}
+
+int ReadMouseButtons() {
+  return g_source.source ? g_source.frame.buttons : plat::GetMouseButtons();
+}
