@@ -52,16 +52,8 @@ malformed replay|--replay $work/bad.txt
 unwritable recording|--record $work/no/such/folder/rec.txt
 CASES
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-echo "leak:libdbus-1.so" >"$work/lsan.supp"
-export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+source "$(dirname "$0")/xvfb.bash"
+start_xvfb || fail "Xvfb did not start"
 export SDL_AUDIODRIVER=dummy
 
 window_of() {
