@@ -43,7 +43,7 @@ T = {  # the bot's figures, in map pixels and frames
     "keep_every": 30,
     "some_progress": 16,  # failing that, the change that gets furthest, if this much  # frames between kept frames (checkpoints)  # frames a change is played past the failure to be judged
     "hazard_look": 40,  # a hazard this close ahead (plus 6 frames of speed) is jumped
-    "hazard_rise": 90,  # ... when no higher than this above the player's centre
+    "hazard_rise": 60,  # ... when no higher than this above the player's centre (higher ones pass over)
     "slide_look": 70,  # with --defeat, a hazard on the ground this close ahead is slid into
 }
 DEFEATABLE = {"banana", "hato", "maruta", "sakana", "sakka", "ueki"}
@@ -93,9 +93,9 @@ class Sim:
     """One steered run: feed inputs, read trace lines. "fork" keeps the current
     frame in a waiting process, "exit" returns to the last one kept."""
 
-    def __init__(self, build, frames):
+    def __init__(self, build, frames, no_draw=True):
         cmd = [os.path.join(build, "quillomere-sim"), "--scene", "1", "--steer", "--frames",
-               str(frames), "--trace-objects"]
+               str(frames), "--trace-objects"] + (["--no-draw"] if no_draw else [])
         self.p = subprocess.Popen(cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                   stderr=subprocess.DEVNULL, text=True, bufsize=1)
 
