@@ -3,7 +3,6 @@
 // sleeps: frames run back to back, and the game sees no wall clock.
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -187,14 +186,15 @@ int main(int argc, char** argv) {
   std::string traceLine;
   const auto runStart = std::chrono::steady_clock::now();
   const std::clock_t cpuStart = std::clock();
-  int frame = 1;
-  for (; frame <= opts.frames; ++frame) {
+  int ran = 0;
+  for (int frame = 1; frame <= opts.frames; ++frame) {
     if (opts.steer) {
       const int got = steering.read(std::cin, &error);
       if (got == 0) break;
       if (got < 0) return Fail("frame " + std::to_string(frame) + ": " + error);
     }
     const FrameResult result = GameFrame();
+    ++ran;
     ++sceneFrames[g_sceneNo];
     if (frame == 1) {
       std::fprintf(stderr,
@@ -224,7 +224,6 @@ int main(int argc, char** argv) {
     }
     if (result == FrameResult::Quit) break;
   }
-  const int ran = std::min(frame, opts.frames);
   const double runMs =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - runStart)
           .count();
