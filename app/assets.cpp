@@ -1,8 +1,12 @@
 #include "app/assets.h"
 
+#include <string>
+#include <vector>
+
 #include "app/paths.h"
 #include "platform/audio.h"
 #include "platform/encoding.h"
+#include "platform/prefetch.h"
 #include "platform/video.h"
 
 int g_tilePics[kTileCells];
@@ -72,20 +76,33 @@ const char* const kMusicFiles[kMusicCount] = {
     "./oto/loop_56.wav",         "./oto/loop_85.wav",  "./oto/loop_86.wav",
     "./oto/loop_90.wav",         "./oto/loop_142.wav", "./oto/loop_44.wav"};
 
-int LoadGameSound(const std::string& utf8Path) {
-  return plat::LoadSound(DataPath(plat::Utf8ToCp932(utf8Path)));
+std::string GamePath(const std::string& utf8Path) {
+  return DataPath(plat::Utf8ToCp932(utf8Path));
+}
+
+std::string EffectPath(int index) {
+  return GamePath(std::string("./oto/se/") + kSeFiles[index]);
 }
 
 }  // namespace
 
+void PrefetchAssetFiles() {
+  std::vector<std::string> pictures, sounds;
+  for (const SheetLoad& s : kSheets) pictures.push_back(GamePath(s.file));
+  for (int i = 0; i < kSeCount; ++i) sounds.push_back(EffectPath(i));
+  for (const char* file : kMusicFiles) sounds.push_back(GamePath(file));
+  plat::PrefetchPictures(pictures);
+  plat::PrefetchSounds(sounds);
+}
+
 void LoadAssetTables() {
+  PrefetchAssetFiles();  // no-op for files already queued
   for (const SheetLoad& s : kSheets) {
-    plat::LoadDivPicture(DataPath(plat::Utf8ToCp932(s.file)), s.cells, s.cols, s.rows, s.cellW,
-                         s.cellH, s.table, s.mirrored);
+    plat::LoadDivPicture(GamePath(s.file), s.cells, s.cols, s.rows, s.cellW, s.cellH, s.table,
+                         s.mirrored);
   }
-  for (int i = 0; i < kSeCount; ++i)
-    g_se[i] = LoadGameSound(std::string("./oto/se/") + kSeFiles[i]);
-  for (int i = 0; i < kMusicCount; ++i) g_music[i] = LoadGameSound(kMusicFiles[i]);
+  for (int i = 0; i < kSeCount; ++i) g_se[i] = plat::LoadSound(EffectPath(i));
+  for (int i = 0; i < kMusicCount; ++i) g_music[i] = plat::LoadSound(GamePath(kMusicFiles[i]));
   g_curMusic = -1;
 }
 

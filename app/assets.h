@@ -25,6 +25,9 @@ extern int g_se[kSeCount];
 extern int g_music[kMusicCount];
 extern int g_curMusic;  // handle of the music the current scene started, -1 when none
 
+// Starts decoding every sheet, effect and track in the background (paths under
+// the current data root); the later loads take the results. Only a speed-up.
+void PrefetchAssetFiles();
 // Loads every sheet (each mirrored table right after its plain one), the effects
 // and the music, in table order; a file that fails leaves -1 in its slots.
 void LoadAssetTables();

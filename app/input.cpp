@@ -106,7 +106,7 @@ void SaveKeyConfig() {
   std::string bytes;
   for (std::int32_t p : g_actionPad) WriteLe32(&bytes, p);
   for (std::int32_t k : g_actionKey) WriteLe32(&bytes, k);
-  if (!plat::WriteFileAtomic(SavePath(kConfigFile), bytes)) {
+  if (!plat::WriteFileAtomic(SavePathForWrite(kConfigFile), bytes)) {
     static const std::string kFailed = plat::Utf8ToCp932("ファイル取得に失敗");
     plat::LogPrint(kFailed);
   }

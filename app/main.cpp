@@ -1,17 +1,21 @@
-// Entry point of the windowed game. The data folder beside the executable becomes
-// the working folder. Options record the input or replay a recording; without
-// any the game reads the platform's input directly as it always has.
+// Entry point of the windowed game. The data folder found from the executable's
+// place becomes the working folder; saves go there too unless it is read-only (see
+// FindGameFolders). Options record the input or replay a recording; without any
+// the game reads the platform's input directly as it always has.
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <system_error>
 
+#include "app/assets.h"
 #include "app/game.h"
 #include "app/input_record.h"
 #include "app/input_script.h"
 #include "app/input_source.h"
 #include "app/launch.h"
+#include "app/paths.h"
 #include "platform/clock.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
@@ -20,6 +24,11 @@
 namespace {
 // Clock reading taken after the previous frame was presented.
 int g_lastFrameTime = 0;
+
+long long MsSince(std::chrono::steady_clock::time_point t) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t)
+      .count();
+}
 
 int Refuse(const std::string& message) {
   std::fprintf(stderr, "quillomere: %s\n", message.c_str());
@@ -46,6 +55,8 @@ bool ReadScript(const std::string& path, C_inputscript* script, std::string* err
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Start-up is timed from here, the same way the headless runner reports it.
+  const auto start = std::chrono::steady_clock::now();
   LaunchOptions opts;
   std::string error;
   if (!ParseLaunchArgs(std::vector<std::string>(argv + 1, argv + argc), &opts, &error))
@@ -63,10 +74,24 @@ int main(int argc, char** argv) {
     if (!recordFile) return Refuse("cannot write recording " + opts.recordPath);
   }
 
+  GameFolders folders = FindGameFolders(plat::ExecutableDir());
+  // The game's own file names are CP932; a folder that does not survive the
+  // round trip cannot be named by them.
+  const std::string saveRoot = plat::Utf8ToCp932(folders.save);
+  if (plat::Cp932ToUtf8(saveRoot) != folders.save) {
+    std::fprintf(stderr,
+                 "quillomere: cannot keep saves in %s (its name cannot be written in CP932)\n",
+                 folders.save.c_str());
+    folders.save.clear();
+  }
   std::error_code ec;
-  std::filesystem::current_path(plat::ExecutableDir() + "data", ec);
+  std::filesystem::current_path(folders.data, ec);
+  // The files decode on other cores while the window and the renderer open.
+  PrefetchAssetFiles();
   if (!plat::Init(plat::InitOptions{})) return -1;
-  GameStartup("", "");
+  g_makeSaveRoot = !folders.save.empty();
+  GameStartup("", plat::Utf8ToCp932(folders.save));
+  const long long loadedMs = MsSince(start);
 
   C_liveinput live;
   C_scriptinput replay(&script, true);
@@ -80,9 +105,16 @@ int main(int argc, char** argv) {
   const bool sourced = !opts.recordPath.empty() || !opts.replayPath.empty();
   if (sourced) SetInputSource(source);
 
+  bool first = true;
   // Frames are paced to 16 ms from the clock reading after the previous present;
   // a slow frame is not made up for.
   while (GameFrame() == FrameResult::Continue) {
+    if (first) {
+      std::fprintf(stderr,
+                   "quillomere: assets loaded in %lld ms, first frame presented in %lld ms\n",
+                   loadedMs, MsSince(start));
+      first = false;
+    }
     const int wait = 16 - (plat::NowMs() - g_lastFrameTime);
     if (wait > 0) plat::SleepMs(wait);
     g_lastFrameTime = plat::NowMs();

@@ -1,22 +1,41 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "platform/encoding.h"
 
 namespace plat {
 
 bool ReadWholeFile(const std::string& path, std::string* out) {
-  std::ifstream in(Cp932ToUtf8(path), std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) return false;
-  *out = ss.str();
+  // Read straight into a buffer of the file's size: the sheets and tracks run to
+  // megabytes, and a copy through a string stream costs two more passes.
+  const int fd = open(Cp932ToUtf8(path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st;
+  std::string bytes;
+  // One byte spare, so the read that finds the end needs no bigger buffer.
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) bytes.resize(static_cast<size_t>(st.st_size) + 1);
+  size_t have = 0;
+  bool ok = true;
+  for (;;) {
+    if (have == bytes.size()) bytes.resize(have + 65536);  // grown since, or not a plain file
+    const ssize_t n = read(fd, bytes.data() + have, bytes.size() - have);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = n == 0;
+      break;
+    }
+    have += static_cast<size_t>(n);
+  }
+  close(fd);
+  if (!ok) return false;
+  bytes.resize(have);
+  *out = std::move(bytes);
   return true;
 }
 

@@ -49,7 +49,7 @@ void WriteBestScore(int score) {
   const auto v = static_cast<std::uint32_t>(score);
   std::string bytes;
   for (int b = 0; b < 4; ++b) bytes.push_back(static_cast<char>((v >> (8 * b)) & 0xFF));
-  if (!plat::WriteFileAtomic(SavePath(kSaveFile), bytes)) {
+  if (!plat::WriteFileAtomic(SavePathForWrite(kSaveFile), bytes)) {
     static const std::string kFailed = plat::Utf8ToCp932("ファイル取得に失敗");
     plat::LogPrint(kFailed);
   }

@@ -3,10 +3,10 @@
 # something is missing. Sourced by ./play and ./check.
 QM_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev zlib1g-dev fonts-vlgothic
+  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev zlib1g-dev libx11-dev fonts-vlgothic
   libcairo2-dev libmp3lame-dev libpugixml-dev tiled
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool imagemagick python3 clang libclang-rt-14-dev
+  xvfb xdotool imagemagick appstream python3 clang libclang-rt-14-dev
 )
 qm_missing=()
 for p in "${QM_PACKAGES[@]}"; do

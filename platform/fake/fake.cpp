@@ -9,6 +9,7 @@
 #include "platform/headless.h"
 #include "platform/input.h"
 #include "platform/journal.h"
+#include "platform/prefetch.h"
 
 namespace fake {
 namespace {
@@ -166,6 +167,10 @@ void LogPrint(const std::string& text) {
   fake::Record(c);
   JournalLog(text);
 }
+
+// Nothing to decode ahead: loads here only record their path.
+void PrefetchPictures(const std::vector<std::string>&) {}
+void PrefetchSounds(const std::vector<std::string>&) {}
 
 int LoadSound(const std::string& path) {
   if (S().failing.count(path)) return -1;

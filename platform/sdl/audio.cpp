@@ -1,5 +1,9 @@
 // Sound effects and music on SDL2_mixer. Each handle owns kSoundBuffers mixer
 // channels used in turn, so a fourth quick start cuts the oldest play.
+// The mixer always runs at one fixed format; SDL converts for the device in its
+// own thread if that differs, so loading cost never depends on the hardware.
+// 16-bit WAV files at the mixer's rate or half of it are converted here (see
+// pcm_wav.h); anything else goes through the library's own loaders.
 // Without an audio device (or headless) handles still exist, calls are journalled
 // and play state is tracked, but nothing sounds.
 #include "platform/audio.h"
@@ -12,6 +16,8 @@
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/journal.h"
+#include "platform/prefetch.h"
+#include "platform/sdl/pcm_wav.h"
 #include "platform/sdl/sdl_internal.h"
 
 namespace plat {
@@ -37,11 +43,28 @@ struct Sound {
 };
 
 struct AudioState {
+  bool initialised = false;
   bool deviceOpen = false;
   bool mixInit = false;
   std::vector<Sound> sounds;
 };
 AudioState g_audio;
+
+// The mixer chunk for a loaded file: its converted samples when there are some
+// (the chunk takes them over), else whatever the library's loaders make of it.
+Mix_Chunk* MakeChunk(SoundFile* file) {
+  if (file->stereo) {
+    const size_t size = file->samples * sizeof(std::int16_t);
+    Mix_Chunk* chunk =
+        Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(file->stereo.get()), static_cast<Uint32>(size));
+    if (!chunk) return nullptr;
+    file->stereo.release();
+    chunk->allocated = 1;  // Mix_FreeChunk frees the samples with SDL_free
+    return chunk;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(file->bytes.data(), static_cast<int>(file->bytes.size()));
+  return rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+}
 
 Sound* Find(int handle) {
   if (handle < 0 || handle >= static_cast<int>(g_audio.sounds.size())) return nullptr;
@@ -56,16 +79,23 @@ int Channel(const Sound& s, int buffer) {
 
 void InitAudio() {
   g_audio = AudioState{};
-  if (Ctx().headless) return;
+  g_audio.initialised = true;
+  if (Ctx().headless) {
+    DropPrefetchedSounds();
+    return;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::fprintf(stderr, "no audio: %s\n", SDL_GetError());
+    DropPrefetchedSounds();
     return;
   }
   g_audio.mixInit = true;
   Mix_Init(MIX_INIT_MP3);
-  if (Mix_OpenAudio(kAudio.frequency, MIX_DEFAULT_FORMAT, kAudio.channels, kAudio.bufferFrames) !=
-      0) {
+  // No allowed changes: the mixer keeps kAudio whatever the device prefers.
+  if (Mix_OpenAudioDevice(kAudio.frequency, AUDIO_S16SYS, kAudio.channels, kAudio.bufferFrames,
+                          nullptr, 0) != 0) {
     std::fprintf(stderr, "no audio device, running silently: %s\n", Mix_GetError());
+    DropPrefetchedSounds();
     return;
   }
   g_audio.deviceOpen = true;
@@ -89,13 +119,44 @@ void ShutdownAudio() {
 
 using sdl::g_audio;
 
+namespace sdl {
+
+SoundFile ReadSoundFile(const std::string& path) {
+  SoundFile file;
+  file.read = ReadWholeFile(path, &file.bytes) && !file.bytes.empty();
+  PcmWav wav;
+  if (!file.read || !ParsePcmWav(file.bytes, &wav)) return file;
+  const size_t samples = StereoSamplesAtRate(wav, kAudio.frequency);
+  if (samples == 0 || samples * sizeof(std::int16_t) > SDL_MAX_UINT32) return file;
+  file.stereo.reset(static_cast<std::int16_t*>(SDL_malloc(samples * sizeof(std::int16_t))));
+  if (!file.stereo) return file;
+  WriteStereoAtRate(wav, kAudio.frequency, file.stereo.get());
+  file.samples = samples;
+  file.bytes.clear();
+  file.bytes.shrink_to_fit();
+  return file;
+}
+
+}  // namespace sdl
+
+void PrefetchSounds(const std::vector<std::string>& paths) {
+  if (g_audio.initialised && !g_audio.deviceOpen) return;
+  sdl::QueueSounds(paths);
+}
+
 int LoadSound(const std::string& path) {
-  std::string bytes;
-  if (!ReadWholeFile(path, &bytes) || bytes.empty()) return -1;
+  sdl::SoundFile file;
+  if (!sdl::TakePrefetchedSound(path, &file)) {
+    if (g_audio.deviceOpen) {
+      file = sdl::ReadSoundFile(path);
+    } else {
+      file.read = ReadWholeFile(path, &file.bytes) && !file.bytes.empty();
+    }
+  }
+  if (!file.read) return -1;
   sdl::Sound s;
   if (g_audio.deviceOpen) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    s.chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    s.chunk = sdl::MakeChunk(&file);
     if (!s.chunk) {
       std::fprintf(stderr, "cannot decode %s: %s\n", Cp932ToUtf8(path).c_str(), Mix_GetError());
       return -1;

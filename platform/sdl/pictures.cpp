@@ -1,11 +1,17 @@
 // Picture sheets: PNG files cut into equal cells. A handle indexes a table of
 // {texture, source rectangle}; a sheet is one texture unless the renderer
 // cannot hold one that large, in which case each cell gets its own.
+// A file loaded again shares what its first load made: the same bytes give the
+// same plain texture (the second background copy), and a mirrored table made
+// right after its plain one mirrors the pixels already decoded. Mirrored cells
+// are textures of their own: a flipped draw costs the software renderer a
+// temporary surface every time.
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/prefetch.h"
 #include "platform/sdl/sdl_internal.h"
 #include "platform/video.h"
 
@@ -13,17 +19,36 @@ namespace plat {
 namespace sdl {
 namespace {
 
+struct Layout {
+  int cols = 0, rows = 0, cellW = 0, cellH = 0;
+  bool operator==(const Layout& o) const {
+    return cols == o.cols && rows == o.rows && cellW == o.cellW && cellH == o.cellH;
+  }
+};
+
+// Whole-sheet textures of one file, plain and mirrored (mirroring depends on the cells).
+struct Sheet {
+  std::string bytes;
+  int w = 0, h = 0;
+  SDL_Texture* plain = nullptr;
+  std::vector<std::pair<Layout, SDL_Texture*>> mirrored;
+  // The decoded pixels, kept for the latest sheet only until the first frame:
+  // its mirrored table usually comes next.
+  Image pixels;
+};
+
 std::vector<SDL_Texture*> g_textures;  // owned
 std::vector<Cell> g_cells;             // index = handle
+std::vector<Sheet> g_sheets;
 
 // Flips every cell of the sheet left to right about its own centre.
-void MirrorCells(Image* img, int cols, int rows, int cellW, int cellH) {
-  for (int y = 0; y < rows * cellH; ++y) {
+void MirrorCells(Image* img, const Layout& l) {
+  for (int y = 0; y < l.rows * l.cellH; ++y) {
     unsigned char* row =
         img->rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(img->w) * 4;
-    for (int c = 0; c < cols; ++c) {
-      unsigned char* cell = row + static_cast<size_t>(c * cellW) * 4;
-      for (int a = 0, b = cellW - 1; a < b; ++a, --b) {
+    for (int c = 0; c < l.cols; ++c) {
+      unsigned char* cell = row + static_cast<size_t>(c * l.cellW) * 4;
+      for (int a = 0, b = l.cellW - 1; a < b; ++a, --b) {
         unsigned char tmp[4];
         std::memcpy(tmp, cell + a * 4, 4);
         std::memcpy(cell + a * 4, cell + b * 4, 4);
@@ -53,7 +78,93 @@ bool SheetFits(int w, int h) {
          (info.max_texture_height == 0 || h <= info.max_texture_height);
 }
 
+bool Covers(int w, int h, const Layout& l) {
+  return static_cast<long long>(l.cols) * l.cellW <= w &&
+         static_cast<long long>(l.rows) * l.cellH <= h;
+}
+
+Sheet* FindSheet(const std::string& bytes) {
+  for (Sheet& s : g_sheets) {
+    if (s.bytes == bytes) return &s;
+  }
+  return nullptr;
+}
+
+// One texture per cell, for a sheet larger than the renderer's textures.
+bool CutIntoCellTextures(Image* img, const Layout& l, bool mirrored, std::vector<Cell>* cells) {
+  if (mirrored) MirrorCells(img, l);
+  const int pitch = img->w * 4;
+  for (size_t i = 0; i < cells->size(); ++i) {
+    const int n = static_cast<int>(i);
+    const size_t offset = static_cast<size_t>((n / l.cols) * l.cellH) * static_cast<size_t>(pitch) +
+                          static_cast<size_t>((n % l.cols) * l.cellW) * 4;
+    SDL_Texture* t = MakeTexture(img->rgba.data() + offset, l.cellW, l.cellH, pitch);
+    if (!t) return false;  // cells made so far stay owned and unused
+    (*cells)[i] = {t, {0, 0, l.cellW, l.cellH}};
+  }
+  return true;
+}
+
+// The sheet's whole texture for the table asked for, made from its kept pixels
+// or by decoding the bytes again; null on failure.
+SDL_Texture* SheetTexture(Sheet* sheet, const Layout& l, bool mirrored) {
+  if (!mirrored && sheet->plain) return sheet->plain;
+  for (const auto& [layout, texture] : sheet->mirrored) {
+    if (mirrored && layout == l) return texture;
+  }
+  if (sheet->pixels.rgba.empty() && !DecodePng(sheet->bytes, &sheet->pixels)) return nullptr;
+  Image& img = sheet->pixels;
+  if (!mirrored) {
+    sheet->plain = MakeTexture(img.rgba.data(), img.w, img.h, img.w * 4);
+    return sheet->plain;
+  }
+  MirrorCells(&img, l);
+  SDL_Texture* t = MakeTexture(img.rgba.data(), img.w, img.h, img.w * 4);
+  img = Image{};  // no longer the file's plain pixels
+  if (t) sheet->mirrored.emplace_back(l, t);
+  return t;
+}
+
+// Fills `cells` from the file; false when it is no usable picture.
+bool CutSheet(PictureFile* file, const Layout& l, bool mirrored, std::vector<Cell>* cells) {
+  Sheet* sheet = FindSheet(file->bytes);
+  if (!sheet) {
+    if (!file->decoded) file->decoded = DecodePng(file->bytes, &file->image);
+    if (!file->decoded || !Covers(file->image.w, file->image.h, l)) return false;
+    if (!SheetFits(file->image.w, file->image.h)) {
+      return CutIntoCellTextures(&file->image, l, mirrored, cells);
+    }
+    for (Sheet& s : g_sheets) s.pixels = Image{};
+    Sheet fresh;
+    fresh.bytes = std::move(file->bytes);
+    fresh.w = file->image.w;
+    fresh.h = file->image.h;
+    fresh.pixels = std::move(file->image);
+    g_sheets.push_back(std::move(fresh));
+    sheet = &g_sheets.back();
+  }
+  if (!Covers(sheet->w, sheet->h, l)) return false;
+  SDL_Texture* t = SheetTexture(sheet, l, mirrored);
+  if (!t) return false;
+  for (size_t i = 0; i < cells->size(); ++i) {
+    const int n = static_cast<int>(i);
+    (*cells)[i] = {t, {(n % l.cols) * l.cellW, (n / l.cols) * l.cellH, l.cellW, l.cellH}};
+  }
+  return true;
+}
+
 }  // namespace
+
+void ForgetDecodedPictures() {
+  for (Sheet& s : g_sheets) s.pixels = Image{};
+}
+
+PictureFile ReadPictureFile(const std::string& path) {
+  PictureFile file;
+  file.read = ReadWholeFile(path, &file.bytes);
+  if (file.read) file.decoded = DecodePng(file.bytes, &file.image);
+  return file;
+}
 
 const Cell* FindCell(int handle) {
   if (handle < 0 || handle >= static_cast<int>(g_cells.size())) return nullptr;
@@ -64,41 +175,27 @@ void ShutdownPictures() {
   for (SDL_Texture* t : g_textures) SDL_DestroyTexture(t);
   g_textures.clear();
   g_cells.clear();
+  g_sheets.clear();
 }
 
 }  // namespace sdl
+
+void PrefetchPictures(const std::vector<std::string>& paths) {
+  sdl::QueuePictures(paths);
+}
 
 bool LoadDivPicture(const std::string& path, int total, int cols, int rows, int cellW, int cellH,
                     int* handles, bool mirrored) {
   std::fill(handles, handles + std::max(total, 0), -1);
   if (!sdl::Ctx().renderer || total <= 0 || cols <= 0 || rows <= 0 || cellW <= 0 || cellH <= 0 ||
-      total > cols * rows) {
+      total > static_cast<long long>(cols) * rows) {
     return false;
   }
-  std::string bytes;
-  sdl::Image img;
-  if (!ReadWholeFile(path, &bytes) || !sdl::DecodePng(bytes, &img)) return false;
-  if (img.w < cols * cellW || img.h < rows * cellH) return false;
-  if (mirrored) sdl::MirrorCells(&img, cols, rows, cellW, cellH);
-
-  const int pitch = img.w * 4;
+  sdl::PictureFile file;
+  if (!sdl::TakePrefetchedPicture(path, &file)) file.read = ReadWholeFile(path, &file.bytes);
   std::vector<sdl::Cell> cells(static_cast<size_t>(total));
-  if (sdl::SheetFits(img.w, img.h)) {
-    SDL_Texture* sheet = sdl::MakeTexture(img.rgba.data(), img.w, img.h, pitch);
-    if (!sheet) return false;
-    for (int i = 0; i < total; ++i) {
-      cells[static_cast<size_t>(i)] = {sheet,
-                                       {(i % cols) * cellW, (i / cols) * cellH, cellW, cellH}};
-    }
-  } else {
-    for (int i = 0; i < total; ++i) {
-      const size_t offset = static_cast<size_t>((i / cols) * cellH) * static_cast<size_t>(pitch) +
-                            static_cast<size_t>((i % cols) * cellW) * 4;
-      SDL_Texture* t = sdl::MakeTexture(img.rgba.data() + offset, cellW, cellH, pitch);
-      if (!t) return false;  // cells made so far stay owned and unused
-      cells[static_cast<size_t>(i)] = {t, {0, 0, cellW, cellH}};
-    }
-  }
+  const sdl::Layout layout{cols, rows, cellW, cellH};
+  if (!file.read || !sdl::CutSheet(&file, layout, mirrored, &cells)) return false;
   for (int i = 0; i < total; ++i) {
     handles[i] = static_cast<int>(sdl::g_cells.size());
     sdl::g_cells.push_back(cells[static_cast<size_t>(i)]);

@@ -3,6 +3,8 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,40 @@ bool WritePngRgb(const std::string& utf8Path, int w, int h, const std::vector<un
 
 void StartClock();
 
+// A picture file as read and decoded, by the prefetch threads or on the spot.
+struct PictureFile {
+  bool read = false;
+  std::string bytes;
+  bool decoded = false;
+  Image image;
+};
+// Reads and decodes; touches no SDL state, so any thread may call it.
+PictureFile ReadPictureFile(const std::string& path);
+
+// A sound file as read, and converted for the mixer when it can be (see pcm_wav.h).
+struct SdlFree {
+  void operator()(void* p) const { SDL_free(p); }
+};
+struct SoundFile {
+  bool read = false;
+  std::string bytes;  // kept only when not converted, for the mixer's own loaders
+  std::unique_ptr<std::int16_t, SdlFree> stereo;
+  size_t samples = 0;
+};
+// Reads and converts; touches no SDL state, so any thread may call it.
+SoundFile ReadSoundFile(const std::string& path);
+
+// Results of the start-up prefetch, each handed over once; false when the path
+// was not queued or was already taken.
+bool TakePrefetchedPicture(const std::string& path, PictureFile* out);
+bool TakePrefetchedSound(const std::string& path, SoundFile* out);
+void QueuePictures(const std::vector<std::string>& paths);
+void QueueSounds(const std::vector<std::string>& paths);
+// Forgets queued sounds (no device to play them); finished or not.
+void DropPrefetchedSounds();
+// Waits for the workers and frees whatever was not taken.
+void ShutdownPrefetch();
+
 void InitInput();
 void HandleInputEvent(const SDL_Event& e);
 void ShutdownInput();
@@ -46,6 +82,12 @@ void ShutdownText();
 // Draws the debug log over the picture; called by Present.
 void DrawLogOverlay();
 
+// F11 / Alt+Enter. Called by the message pump.
+void ToggleFullscreen();
+// Brings SDL's window size (and with it the renderer's output) in line with the
+// size the window really has; called every frame before the picture is laid out.
+void FollowRealWindowSize();
+
 // Where the 512 x 384 picture lands in an output of the given size in pixels.
 SDL_Rect PictureRect(int outputW, int outputH);
 
@@ -56,6 +98,8 @@ struct Cell {
 };
 const Cell* FindCell(int handle);
 void ShutdownPictures();
+// Frees the pixels kept for the next load of a sheet; called once frames run.
+void ForgetDecodedPictures();
 // Blend mode None, nearest filtering.
 void ResetDrawState();
 

@@ -79,11 +79,6 @@ bool MakeWindow(const InitOptions& opts) {
   return SDL_SetRenderTarget(Ctx().renderer, Ctx().target) == 0;
 }
 
-void ToggleFullscreen() {
-  const bool full = (SDL_GetWindowFlags(Ctx().window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(Ctx().window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-}
-
 bool IsFullscreenToggle(const SDL_KeyboardEvent& k) {
   if (k.repeat) return false;
   if (k.keysym.scancode == SDL_SCANCODE_F11) return true;
@@ -120,6 +115,7 @@ bool Init(const InitOptions& opts) {
 }
 
 void Shutdown() {
+  sdl::ShutdownPrefetch();
   sdl::ShutdownText();
   sdl::ShutdownAudio();
   sdl::ShutdownInput();
@@ -138,7 +134,7 @@ bool PumpMessages() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) g_quitRequested = true;
-    if (e.type == SDL_KEYDOWN && IsFullscreenToggle(e.key)) ToggleFullscreen();
+    if (e.type == SDL_KEYDOWN && IsFullscreenToggle(e.key)) sdl::ToggleFullscreen();
     sdl::HandleInputEvent(e);
   }
   return g_quitRequested;
@@ -159,7 +155,9 @@ bool ClearScreen() {
 
 void Present() {
   SDL_Renderer* r = Ctx().renderer;
-  if (!r || !Ctx().drawing) return;
+  if (!r) return;
+  sdl::ForgetDecodedPictures();
+  if (!Ctx().drawing) return;
   sdl::DrawLogOverlay();
   if (Ctx().headless) {
     sdl::RememberPresentedPicture();
@@ -169,6 +167,7 @@ void Present() {
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
   SDL_RenderClear(r);
+  sdl::FollowRealWindowSize();
   // Asked with no target set: with one, SDL reports the target's size instead.
   SDL_GetRendererOutputSize(r, &Ctx().outputW, &Ctx().outputH);
   Ctx().shown = sdl::PictureRect(Ctx().outputW, Ctx().outputH);

@@ -16,6 +16,7 @@
 #include "platform/headless.h"
 #include "platform/input.h"
 #include "platform/journal.h"
+#include "platform/prefetch.h"
 #include "platform/video.h"
 
 namespace {
@@ -178,6 +179,97 @@ TEST_F(PlatformSdl, CellsAreNumberedRowByRowAndMirroredAboutTheirOwnCentre) {
     EXPECT_EQ(p.At(i * 10 + 4, 0), kBlack) << "cell " << i << " is 4 wide";
     EXPECT_EQ(p.At(i * 10, 2), kBlack) << "cell " << i << " is 2 high";
   }
+}
+
+TEST_F(PlatformSdl, MirroredCellsTurnAsTheFlippedPictureWould) {
+  // One 4 x 2 cell: left half red, right half green. Mirrored, green is on the
+  // left; turned a quarter clockwise, the mirrored cell's left (green) half points up.
+  std::vector<Rgba> px;
+  for (int i = 0; i < 8; ++i) px.push_back(i % 4 < 2 ? kRed : kGreen);
+  const std::string file = Write("c.png", EncodePng(4, 2, px));
+  int plain = -1, mirrored = -1;
+  ASSERT_TRUE(plat::LoadDivPicture(file, 1, 1, 1, 4, 2, &plain, false));
+  ASSERT_TRUE(plat::LoadDivPicture(file, 1, 1, 1, 4, 2, &mirrored, true));
+  EXPECT_NE(plain, mirrored);
+  plat::DrawRotaPicture(100, 100, 4.0f, 3.14159265f / 2, plain, true);
+  plat::DrawRotaPicture(200, 100, 4.0f, 3.14159265f / 2, mirrored, true);
+  plat::DrawRotaPicture(300, 100, 4.0f, 0.0f, mirrored, true);
+  const Picture p = Shot();
+  EXPECT_EQ(p.At(100, 94), kRedC);
+  EXPECT_EQ(p.At(100, 106), kGreenC);
+  EXPECT_EQ(p.At(200, 94), kGreenC);
+  EXPECT_EQ(p.At(200, 106), kRedC);
+  EXPECT_EQ(p.At(293, 97), kGreenC);
+  EXPECT_EQ(p.At(306, 102), kRedC);
+}
+
+TEST_F(PlatformSdl, LoadsOfOneFileInAnyOrderAndCuttingShowTheirOwnCells) {
+  // A file decoded once serves several tables; each must still show its own
+  // cells: mirrored before plain, another cutting mirrored, the first again.
+  const std::string sheet = Sheet();
+  int mirroredSmall[4], plain[4], mirroredWhole = -1, again[4];
+  ASSERT_TRUE(plat::LoadDivPicture(sheet, 4, 2, 2, 4, 2, mirroredSmall, true));
+  ASSERT_TRUE(plat::LoadDivPicture(sheet, 4, 2, 2, 4, 2, plain, false));
+  ASSERT_TRUE(plat::LoadDivPicture(sheet, 1, 1, 1, 8, 4, &mirroredWhole, true));
+  ASSERT_TRUE(plat::LoadDivPicture(sheet, 4, 2, 2, 4, 2, again, true));
+  for (int i = 0; i < 4; ++i) {
+    plat::DrawPicture(static_cast<float>(i * 10), 0, plain[i], false);
+    plat::DrawPicture(static_cast<float>(i * 10), 10, mirroredSmall[i], false);
+    plat::DrawPicture(static_cast<float>(i * 10), 20, again[i], false);
+  }
+  plat::DrawPicture(100, 0, mirroredWhole, false);
+  const Picture p = Shot();
+  const plat::Colour left[4] = {kRedC, kBlueC, kGreenC, kWhiteC};
+  const plat::Colour right[4] = {kGreenC, kWhiteC, kRedC, kYellowC};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(p.At(i * 10, 0), left[i]) << "plain cell " << i;
+    EXPECT_EQ(p.At(i * 10, 10), right[i]) << "mirrored cell " << i;
+    EXPECT_EQ(p.At(i * 10 + 3, 11), left[i]) << "mirrored cell " << i;
+    EXPECT_EQ(p.At(i * 10, 20), right[i]) << "mirrored cell " << i << " loaded again";
+  }
+  // The whole sheet as one mirrored cell: its left edge is the plain right edge.
+  EXPECT_EQ(p.At(100, 0), kWhiteC);
+  EXPECT_EQ(p.At(107, 0), kRedC);
+  EXPECT_EQ(p.At(100, 3), kYellowC);
+  EXPECT_EQ(p.At(107, 3), kGreenC);
+}
+
+TEST_F(PlatformSdl, ALoadReadsTheFileAsItIsNow) {
+  // Loads of one file share a texture only while its bytes are the same.
+  const std::string file = Write("s.png", EncodePng(2, 2, std::vector<Rgba>(4, kRed)));
+  int first = -1, second = -1;
+  ASSERT_TRUE(plat::LoadDivPicture(file, 1, 1, 1, 2, 2, &first, false));
+  Write("s.png", EncodePng(2, 2, std::vector<Rgba>(4, kBlue)));
+  ASSERT_TRUE(plat::LoadDivPicture(file, 1, 1, 1, 2, 2, &second, false));
+  plat::DrawPicture(0, 0, first, false);
+  plat::DrawPicture(10, 0, second, false);
+  const Picture p = Shot();
+  EXPECT_EQ(p.At(1, 1), kRedC);
+  EXPECT_EQ(p.At(11, 1), kBlueC);
+}
+
+TEST_F(PlatformSdl, PrefetchedFilesLoadAsTheyWouldWithout) {
+  const std::string sheet = Sheet();
+  const std::string broken = Write("broken.png", "not a picture");
+  const std::string missing = (dir_ / "missing.png").string();
+  const std::string unused = Write("unused.png", EncodePng(2, 2, std::vector<Rgba>(4, kRed)));
+  plat::PrefetchPictures({sheet, broken, missing, unused, sheet});
+  int fetched[4], direct[4], bad[4], none[4];
+  ASSERT_TRUE(plat::LoadDivPicture(sheet, 4, 2, 2, 4, 2, fetched, true));
+  ASSERT_TRUE(plat::LoadDivPicture(sheet, 4, 2, 2, 4, 2, direct, true));
+  EXPECT_FALSE(plat::LoadDivPicture(broken, 4, 2, 2, 4, 2, bad, false));
+  EXPECT_FALSE(plat::LoadDivPicture(missing, 4, 2, 2, 4, 2, none, false));
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(bad[i], -1);
+    EXPECT_EQ(none[i], -1);
+    plat::DrawPicture(static_cast<float>(i * 10), 0, fetched[i], true);
+    plat::DrawPicture(static_cast<float>(i * 10), 10, direct[i], true);
+  }
+  const Picture p = Shot();
+  for (int x = 0; x < 40; ++x) {
+    for (int y = 0; y < 2; ++y) EXPECT_EQ(p.At(x, y), p.At(x, y + 10)) << x << "," << y;
+  }
+  // `unused` is never loaded: TearDown's Shutdown must still end cleanly.
 }
 
 TEST_F(PlatformSdl, TransparencyAndBlendModes) {

@@ -1,6 +1,7 @@
 // quillomere-sim: runs the game headless for a number of frames with scripted
 // or seeded random input, writing a per-frame trace and screenshots. It never
 // sleeps: frames run back to back, and the game sees no wall clock.
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -33,6 +34,30 @@ namespace {
 int Fail(const std::string& message) {
   std::fprintf(stderr, "quillomere-sim: %s\n", message.c_str());
   return 2;
+}
+
+// Steering checkpoints for search programs: "fork" keeps this frame in a waiting
+// parent while a child plays on ("forked"); the child's "exit" ends it and the
+// parent carries on from the kept frame ("resumed"). Lines are read one at a
+// time, so no input is buffered ahead when the process forks.
+bool SteerCommand(const std::string& line) {
+  if (line == "fork") {
+    std::cout.flush();
+    const pid_t child = fork();
+    if (child > 0) {
+      int status = 0;
+      waitpid(child, &status, 0);
+      std::cout << "resumed" << std::endl;
+    } else {
+      std::cout << (child == 0 ? "forked" : "nofork") << std::endl;
+    }
+    return true;
+  }
+  if (line == "exit") {
+    std::cout.flush();
+    _exit(0);
+  }
+  return false;
 }
 
 std::string WithSlash(std::string dir) {
@@ -79,16 +104,14 @@ long long MsSince(std::chrono::steady_clock::time_point t) {
 class C_steerinput : public C_inputsource {
  public:
   FrameInput next() override { return held_; }
-  // 1 when a line was read, 0 at the end of the input, -1 for a bad line.
-  int read(std::istream& in, std::string* error) {
-    std::string line;
-    if (!std::getline(in, line)) return 0;
+  // Holds the inputs of one line from now on; false (and `error`) for a bad line.
+  bool take(const std::string& line, std::string* error) {
     held_ = FrameInput{};
-    if (line.find_first_not_of(" \t\r") == std::string::npos) return 1;
+    if (line.find_first_not_of(" \t\r") == std::string::npos) return true;
     C_inputscript one;
-    if (!one.parse("1 " + line + "\n", error)) return -1;
+    if (!one.parse("1 " + line + "\n", error)) return false;
     held_ = one.at(1);
-    return 1;
+    return true;
   }
 
  private:
@@ -189,9 +212,14 @@ int main(int argc, char** argv) {
   int ran = 0;
   for (int frame = 1; frame <= opts.frames; ++frame) {
     if (opts.steer) {
-      const int got = steering.read(std::cin, &error);
-      if (got == 0) break;
-      if (got < 0) return Fail("frame " + std::to_string(frame) + ": " + error);
+      std::string line;
+      if (!std::getline(std::cin, line)) break;
+      if (SteerCommand(line)) {
+        --frame;
+        continue;
+      }
+      if (!steering.take(line, &error))
+        return Fail("frame " + std::to_string(frame) + ": " + error);
     }
     const FrameResult result = GameFrame();
     ++ran;

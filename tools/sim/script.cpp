@@ -74,7 +74,9 @@ const char* Usage() {
          "                      [--trace-objects] [--progress N]\n"
          "--steer reads one line of inputs per frame from stdin (as an input-script line\n"
          "without its frame range; an empty line presses nothing) and answers each with\n"
-         "its trace line on stdout, so a program can play the game.\n";
+         "its trace line on stdout, so a program can play the game. The line \"fork\"\n"
+         "keeps the current frame in a waiting parent and plays on in a child (answer\n"
+         "\"forked\"); the child's \"exit\" returns to the kept frame (answer \"resumed\").\n";
 }
 
 bool ParseArgs(const std::vector<std::string>& args, Options* out, std::string* error) {

@@ -1,0 +1,134 @@
+#!/usr/bin/env bash
+# Installs the game to a temporary prefix and checks the installed layout, the
+# desktop entry, the hicolor icon and the AppStream metadata (appstreamcli).
+# Then runs the installed game twice on a virtual X server, saving the key
+# assignment from the key-configuration screen: with its data folder writable
+# the save lands there; read-only (as an installed game under /usr is), it lands
+# in $XDG_DATA_HOME/quillomere, which only the save creates.
+# Usage: install.sh BUILD_DIR
+set -u
+build=${1:?usage: install.sh BUILD_DIR}
+[ -x "$build/quillomere" ] || { echo "FAIL: $build/quillomere is not built"; exit 1; }
+id=org.quillomere.Quillomere
+
+work=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  chmod -R u+w "$work" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*"
+  [ -s "$work/game.log" ] && { echo "--- game output"; cat "$work/game.log"; }
+  exit 1
+}
+
+prefix="$work/prefix"
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
+  { cat "$work/install.log"; fail "cmake --install"; }
+data="$prefix/share/quillomere"
+
+# Layout: the program, its data without any save from the build tree, and the
+# desktop files, each naming the others as they are installed.
+[ -x "$prefix/bin/quillomere" ] || fail "no bin/quillomere"
+for d in csv gazo oto oto/se; do [ -d "$data/$d" ] || fail "no share/quillomere/$d"; done
+[ -s "$data/csv/stage.csv" ] && [ -s "$data/gazo/icon.png" ] && [ -s "$data/oto/loop_33.wav" ] ||
+  fail "data files missing"
+[ -z "$(find "$data" -name '*.dat' -o -name '*.tmp')" ] || fail "a save file was installed"
+desktop="$prefix/share/applications/$id.desktop"
+metainfo="$prefix/share/metainfo/$id.metainfo.xml"
+icon="$prefix/share/icons/hicolor/32x32/apps/$id.png"
+for f in "$desktop" "$metainfo" "$icon"; do [ -s "$f" ] || fail "missing $f"; done
+grep -qx "Exec=quillomere" "$desktop" || fail "the desktop entry does not start bin/quillomere"
+grep -qx "Icon=$id" "$desktop" || fail "the desktop entry does not name the icon $id"
+grep -qx "Type=Application" "$desktop" || fail "the desktop entry is no application"
+[ "$(od -An -tx1 -j16 -N8 "$icon" | tr -d ' ')" = "0000002000000020" ] ||
+  fail "the icon in 32x32 is not 32 x 32"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+  fail "the metadata does not launch the desktop entry"
+appstreamcli validate --no-net "$metainfo" >"$work/validate.log" 2>&1 ||
+  { cat "$work/validate.log"; fail "appstreamcli validate"; }
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+echo "leak:libdbus-1.so" >"$work/lsan.supp"
+export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
+# Root may write anywhere, so the read-only run is made as nobody.
+as=()
+reader=()
+if [ "$(id -u)" -eq 0 ]; then
+  reader=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  chmod 755 "$work"
+fi
+
+# Starts the installed game from another folder, as `as`, with the given environment.
+start() {
+  : >"$work/game.log"
+  (cd / && exec "${as[@]}" env "$@" SDL_AUDIODRIVER=dummy "$prefix/bin/quillomere") \
+    >"$work/game.log" 2>&1 &
+  game_pid=$!
+  for _ in $(seq 300); do
+    grep -q "first frame presented" "$work/game.log" && break
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its first frame"
+    sleep 0.1
+  done
+  grep -q "first frame presented" "$work/game.log" || fail "no first frame within 30 s"
+  wid=$(xdotool search --name '^Quillomere$' 2>/dev/null | head -n1)
+  [ -n "$wid" ] || fail "no window named Quillomere"
+}
+
+# Title: menu, down to key configuration, confirm; once that screen has faded
+# in, a click on its save row (picture y 336..367) writes configsave.dat.
+save_key_config() {
+  local file=$1
+  sleep 0.5
+  # Apart enough that each press lands in a frame of its own on a busy machine.
+  for k in z Down z; do
+    xdotool key --window "$wid" "$k"
+    sleep 0.5
+  done
+  for _ in $(seq 40); do
+    sleep 0.5
+    xdotool mousemove --window "$wid" 256 352 click 1
+    [ -s "$file" ] && break
+  done
+  [ "$(stat -c %s "$file" 2>/dev/null)" = 64 ] || fail "no 64-byte $file after saving"
+}
+
+stop() {
+  kill "$game_pid" 2>/dev/null
+  wait "$game_pid" 2>/dev/null
+  game_pid=""
+}
+
+# Writable data folder: the save goes there, and no per-user folder appears.
+mkdir "$work/home-w"
+start HOME="$work/home-w" XDG_DATA_HOME="$work/home-w/xdg"
+save_key_config "$data/configsave.dat"
+stop
+[ ! -e "$work/home-w/xdg/quillomere" ] || fail "a writable install still made the per-user folder"
+rm -f "$data/configsave.dat"
+
+# Read-only data folder: the per-user folder appears only with the first save.
+chmod -R a-w "$data"
+mkdir -m 777 "$work/home"
+as=("${reader[@]}")
+start HOME="$work/home" XDG_DATA_HOME="$work/home/xdg"
+sleep 1
+[ ! -e "$work/home/xdg/quillomere" ] || fail "the per-user folder was made before any save"
+save_key_config "$work/home/xdg/quillomere/configsave.dat"
+stop
+[ ! -e "$data/configsave.dat" ] || fail "a save landed in the read-only data folder"
+echo "PASS: installed layout and metadata valid; saves in the data folder or, read-only, in XDG_DATA_HOME"

@@ -1,0 +1,278 @@
+// The SDL layer with a window, a mixer and game pads, on SDL's dummy video and
+// audio drivers: virtual joysticks plugged in after start-up, unplugged and
+// plugged again, one driving the player mid-game; sounds in the mixer's format.
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+#include "app/globals.h"
+#include "app/input.h"
+#include "platform/audio.h"
+#include "platform/input.h"
+#include "platform/prefetch.h"
+#include "platform/video.h"
+#include "player/kikuo.h"
+
+namespace {
+
+constexpr int kDown = 1 << 0, kLeft = 1 << 1, kRight = 1 << 2, kUp = 1 << 3;
+constexpr int kButtons = 12;
+
+class Windowed : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("qm-win-" + std::to_string(getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // SDL drops pad input while no window has the keyboard focus, and the dummy
+    // driver's window never gets it (a real one gets it from the window manager).
+    setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
+    ASSERT_TRUE(plat::Init(plat::InitOptions{}));
+    DefaultKeyConfig();
+  }
+  void TearDown() override {
+    if (pad_) Unplug();
+    plat::Shutdown();
+    std::filesystem::remove_all(dir_);
+  }
+
+  // A pad shaped like a common controller: two stick axes, twelve buttons, a hat.
+  void PlugIn() {
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, kButtons, 1);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    pad_ = SDL_JoystickOpen(index);
+    ASSERT_NE(pad_, nullptr) << SDL_GetError();
+  }
+  void Unplug() {
+    const SDL_JoystickID id = SDL_JoystickInstanceID(pad_);
+    SDL_JoystickClose(pad_);
+    pad_ = nullptr;
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+      if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
+    }
+  }
+  void Release() {
+    SDL_JoystickSetVirtualHat(pad_, 0, SDL_HAT_CENTERED);
+    SDL_JoystickSetVirtualAxis(pad_, 0, 0);
+    SDL_JoystickSetVirtualAxis(pad_, 1, 0);
+    for (int b = 0; b < kButtons; ++b) SDL_JoystickSetVirtualButton(pad_, b, SDL_RELEASED);
+  }
+  // The pad as the game sees it after the frame's message pump.
+  int Read() {
+    plat::PumpMessages();
+    return plat::GetPadState();
+  }
+  std::string Write(const std::string& name, const std::string& bytes) {
+    const std::string path = (dir_ / name).string();
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+
+  SDL_Joystick* pad_ = nullptr;
+  std::filesystem::path dir_;
+};
+
+struct Press {
+  const char* what;
+  std::function<void(SDL_Joystick*)> press;
+  int bits;
+  int actions;  // bit a set: action a reads as pressed under the default assignment
+};
+
+constexpr int Acts(std::initializer_list<int> actions) {
+  int mask = 0;
+  for (int a : actions) mask |= 1 << a;
+  return mask;
+}
+
+const std::vector<Press>& Presses() {
+  static const std::vector<Press> presses = {
+      {"hat down", [](SDL_Joystick* j) { SDL_JoystickSetVirtualHat(j, 0, SDL_HAT_DOWN); }, kDown,
+       Acts({ACT_DOWN})},
+      {"hat left", [](SDL_Joystick* j) { SDL_JoystickSetVirtualHat(j, 0, SDL_HAT_LEFT); }, kLeft,
+       Acts({ACT_LEFT})},
+      {"hat right", [](SDL_Joystick* j) { SDL_JoystickSetVirtualHat(j, 0, SDL_HAT_RIGHT); }, kRight,
+       Acts({ACT_RIGHT})},
+      {"hat up", [](SDL_Joystick* j) { SDL_JoystickSetVirtualHat(j, 0, SDL_HAT_UP); }, kUp,
+       Acts({ACT_UP})},
+      {"hat up-left", [](SDL_Joystick* j) { SDL_JoystickSetVirtualHat(j, 0, SDL_HAT_LEFTUP); },
+       kLeft | kUp, Acts({ACT_LEFT, ACT_UP})},
+      {"stick down", [](SDL_Joystick* j) { SDL_JoystickSetVirtualAxis(j, 1, 32767); }, kDown,
+       Acts({ACT_DOWN})},
+      {"stick left", [](SDL_Joystick* j) { SDL_JoystickSetVirtualAxis(j, 0, -32768); }, kLeft,
+       Acts({ACT_LEFT})},
+      {"stick right", [](SDL_Joystick* j) { SDL_JoystickSetVirtualAxis(j, 0, 32767); }, kRight,
+       Acts({ACT_RIGHT})},
+      {"stick up", [](SDL_Joystick* j) { SDL_JoystickSetVirtualAxis(j, 1, -32768); }, kUp,
+       Acts({ACT_UP})},
+      {"stick down-right",
+       [](SDL_Joystick* j) {
+         SDL_JoystickSetVirtualAxis(j, 0, 20000);
+         SDL_JoystickSetVirtualAxis(j, 1, 20000);
+       },
+       kDown | kRight, Acts({ACT_DOWN, ACT_RIGHT})},
+      {"stick inside the dead zone",
+       [](SDL_Joystick* j) {
+         SDL_JoystickSetVirtualAxis(j, 0, 8000);
+         SDL_JoystickSetVirtualAxis(j, 1, -8000);
+       },
+       0, 0},
+      {"button 1", [](SDL_Joystick* j) { SDL_JoystickSetVirtualButton(j, 0, SDL_PRESSED); }, 1 << 4,
+       Acts({ACT_PAUSE})},
+      {"button 3", [](SDL_Joystick* j) { SDL_JoystickSetVirtualButton(j, 2, SDL_PRESSED); }, 1 << 6,
+       Acts({ACT_JUMP})},
+      {"button 4", [](SDL_Joystick* j) { SDL_JoystickSetVirtualButton(j, 3, SDL_PRESSED); }, 1 << 7,
+       Acts({ACT_ATTACK})},
+      {"button 5", [](SDL_Joystick* j) { SDL_JoystickSetVirtualButton(j, 4, SDL_PRESSED); }, 1 << 8,
+       Acts({ACT_SPARE})},
+      {"button 12", [](SDL_Joystick* j) { SDL_JoystickSetVirtualButton(j, 11, SDL_PRESSED); },
+       1 << 15, 0},
+  };
+  return presses;
+}
+
+TEST_F(Windowed, APadPluggedInAfterStartUpGivesTheBitsOfTheDefaultAssignment) {
+  EXPECT_EQ(Read(), 0) << "no pad yet";
+  PlugIn();
+  for (const Press& p : Presses()) {
+    Release();
+    Read();
+    ReadPad();
+    p.press(pad_);
+    EXPECT_EQ(Read(), p.bits) << p.what;
+    ReadPad();
+    for (int a = 0; a < kActionCount; ++a) {
+      EXPECT_EQ(actionCount(a), (p.actions >> a) & 1) << p.what << ", action " << a;
+    }
+  }
+  // Every button in turn sets its own bit, 4 + n for button n + 1.
+  for (int b = 0; b < kButtons; ++b) {
+    Release();
+    SDL_JoystickSetVirtualButton(pad_, b, SDL_PRESSED);
+    EXPECT_EQ(Read(), 1 << (4 + b)) << "button " << b + 1;
+  }
+}
+
+TEST_F(Windowed, UnpluggingClearsThePadAndPluggingAgainWorks) {
+  PlugIn();
+  SDL_JoystickSetVirtualButton(pad_, 3, SDL_PRESSED);
+  SDL_JoystickSetVirtualHat(pad_, 0, SDL_HAT_RIGHT);
+  EXPECT_EQ(Read(), kRight | 1 << 7);
+  Unplug();
+  EXPECT_EQ(Read(), 0) << "nothing stays held after the pad is gone";
+  for (int round = 0; round < 2; ++round) {
+    PlugIn();
+    EXPECT_EQ(Read(), 0) << "round " << round;
+    SDL_JoystickSetVirtualAxis(pad_, 0, -32768);
+    SDL_JoystickSetVirtualButton(pad_, 2, SDL_PRESSED);
+    EXPECT_EQ(Read(), kLeft | 1 << 6) << "round " << round;
+    Unplug();
+    EXPECT_EQ(Read(), 0) << "round " << round;
+  }
+}
+
+TEST_F(Windowed, ASecondPadTakesOverWhenTheFirstIsUnplugged) {
+  PlugIn();
+  SDL_Joystick* first = pad_;
+  const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, kButtons, 1);
+  ASSERT_GE(index, 0);
+  SDL_Joystick* second = SDL_JoystickOpen(index);
+  ASSERT_NE(second, nullptr);
+  SDL_JoystickSetVirtualButton(second, 0, SDL_PRESSED);
+  EXPECT_EQ(Read(), 0) << "joypad 1 is the first pad";
+  pad_ = first;
+  Unplug();
+  EXPECT_EQ(Read(), 1 << 4) << "the remaining pad becomes joypad 1";
+  pad_ = second;
+}
+
+TEST_F(Windowed, APadPluggedInMidGameDrivesThePlayer) {
+  if (!std::filesystem::exists(std::string(QM_DATA_DIR) + "/csv/stage.csv")) {
+    GTEST_SKIP() << "the data folder was not generated (QM_ASSETS=OFF)";
+  }
+  const std::string save = (dir_ / "save/").string();
+  std::filesystem::create_directories(save);
+  GameStartup(std::string(QM_DATA_DIR) + "/", save);
+  g_sceneNo = 1;  // the stage
+  int frame = 0;
+  for (; frame < 1000 && !(g_player && g_stagePhase == 0); ++frame) {
+    ASSERT_EQ(GameFrame(), FrameResult::Continue);
+  }
+  ASSERT_TRUE(g_player && g_stagePhase == 0) << "the stage's countdown did not end";
+  const double startX = g_player->x;
+  for (int i = 0; i < 30; ++i) GameFrame();
+  EXPECT_EQ(g_player->x, startX) << "nobody touches anything: he stands";
+
+  PlugIn();
+  SDL_JoystickSetVirtualHat(pad_, 0, SDL_HAT_RIGHT);
+  for (int i = 0; i < 30; ++i) GameFrame();
+  EXPECT_GT(g_player->x, startX + 30) << "holding right on the new pad walks him right";
+  const double walked = g_player->x;
+  SDL_JoystickSetVirtualHat(pad_, 0, SDL_HAT_CENTERED);
+  for (int i = 0; i < 30; ++i) GameFrame();
+  const double stopped = g_player->x;
+  for (int i = 0; i < 10; ++i) GameFrame();
+  EXPECT_EQ(g_player->x, stopped) << "released, he stops";
+  EXPECT_GE(stopped, walked);
+  GameShutdown();
+}
+
+// A RIFF WAVE file of 16-bit mono samples.
+std::string MonoWav(int rate, const std::vector<std::int16_t>& samples) {
+  const auto le = [](std::uint32_t v, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += static_cast<char>((v >> (8 * i)) & 255);
+    return s;
+  };
+  std::string data;
+  for (std::int16_t v : samples) data += le(static_cast<std::uint16_t>(v), 2);
+  const std::string fmt = "fmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(rate, 4) + le(rate * 2, 4) +
+                          le(2, 2) + le(16, 2);
+  return "RIFF" + le(static_cast<std::uint32_t>(4 + fmt.size() + 8 + data.size()), 4) + "WAVE" +
+         fmt + "data" + le(static_cast<std::uint32_t>(data.size()), 4) + data;
+}
+
+TEST_F(Windowed, SoundsOfEveryRateLoadIntoTheMixerAtItsOwnRate) {
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  ASSERT_EQ(Mix_QuerySpec(&rate, &format, &channels), 1) << "the dummy driver is a device";
+  EXPECT_EQ(rate, 44100);
+  EXPECT_EQ(format, AUDIO_S16SYS);
+  EXPECT_EQ(channels, 2);
+  std::vector<std::int16_t> tone(2205);
+  for (size_t i = 0; i < tone.size(); ++i) {
+    tone[i] = static_cast<std::int16_t>(8000 * std::sin(static_cast<double>(i) * 0.3));
+  }
+  // Half rate and the mixer's rate are converted here; other rates and kinds by
+  // the library; a prefetched file loads the same as one that is not.
+  const std::vector<std::string> files = {
+      Write("half.wav", MonoWav(22050, tone)), Write("same.wav", MonoWav(44100, tone)),
+      Write("other.wav", MonoWav(48000, tone)), Write("fetched.wav", MonoWav(22050, tone))};
+  plat::PrefetchSounds({files[3], (dir_ / "missing.wav").string()});
+  for (const std::string& f : files) {
+    const int handle = plat::LoadSound(f);
+    ASSERT_GE(handle, 0) << f;
+    plat::PlaySound(handle, plat::Play::Loop, true);
+    EXPECT_TRUE(plat::IsSoundPlaying(handle)) << f;
+    plat::StopSound(handle);
+    EXPECT_FALSE(plat::IsSoundPlaying(handle)) << f;
+  }
+  EXPECT_EQ(plat::LoadSound((dir_ / "missing.wav").string()), -1);
+  EXPECT_EQ(plat::LoadSound(Write("noise.wav", "RIFF....WAVEjunk")), -1);
+}
+
+}  // namespace
