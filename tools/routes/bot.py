@@ -42,7 +42,7 @@ T = {  # the bot's figures, in map pixels and frames
     "ahead": 150,
     "keep_every": 30,
     "some_progress": 16,  # failing that, the change that gets furthest, if this much  # frames between kept frames (checkpoints)  # frames a change is played past the failure to be judged
-    "hazard_look": 40,  # a hazard this close ahead (plus 6 frames of speed) is jumped
+    "hazard_look": 40,  # a hazard this close ahead (plus 12 frames of speed) is jumped
     "hazard_rise": 60,  # ... when no higher than this above the player's centre (higher ones pass over)
     "slide_look": 70,  # with --defeat, a hazard on the ground this close ahead is slid into
 }
@@ -185,7 +185,7 @@ class Controller:
         return not any(floor_like(v) for v in below) or 480 <= below[0] <= 486
 
     def hazard_ahead(self, t, p):
-        reach = T["hazard_look"] + 6 * abs(p["vx"])
+        reach = T["hazard_look"] + 12 * abs(p["vx"])
         for name, x, y, life in t.get("objs", []):
             if name in HAZARDS and life == 1 and 0 < x - p["x"] < reach and \
                     -T["hazard_rise"] < y - p["y"] < 2 * T["half_h"]:

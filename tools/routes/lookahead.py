@@ -126,7 +126,8 @@ class Search:
             if frame < bot.T["go"] - 1:
                 self.step_keys("")
                 continue
-            if frame % 120 == 0 and self.args.out:
+            if frame // 120 != getattr(self, "saved_at", -1) and self.args.out:
+                self.saved_at = frame // 120
                 with open(self.args.out + ".partial", "w") as f:
                     f.write(bot.merged_script(self.keys))
             ranking = self.rank()
