@@ -44,8 +44,12 @@ T = {  # the bot's figures, in map pixels and frames
     "some_progress": 16,  # failing that, the change that gets furthest, if this much  # frames between kept frames (checkpoints)  # frames a change is played past the failure to be judged
     "hazard_look": 40,  # a hazard this close ahead (plus 12 frames of speed) is jumped
     "hazard_rise": 60,  # ... when no higher than this above the player's centre (higher ones pass over)
+    "dive_near": 20,  # with --defeat, a dive kick aims at a hazard this far ahead ...
+    "dive_far": 170,
+    "dive_below": 200,  # ... and at most this far below the player's centre
     "slide_look": 70,  # with --defeat, a hazard on the ground this close ahead is slid into
 }
+WADING = {450, 454}
 DEFEATABLE = {"banana", "hato", "maruta", "sakana", "sakka", "ueki"}
 HAZARDS = {"banana", "ctekyu", "hato", "ktekyu", "maruta", "mogura", "sakana", "sakka", "syoka",
            "ueki"}
@@ -184,6 +188,13 @@ class Controller:
         below = [self.cell(c, r) for r in range(feet, feet + 4)]
         return not any(floor_like(v) for v in below) or 480 <= below[0] <= 486
 
+    def water_ahead(self, p):
+        """Wading water just ahead at the feet: jump it (or onto the bridge over it)
+        rather than wade at a third of the speed."""
+        c = int((p["x"] + T["half_w"] + T["gap_look"] + 2 * abs(p["vx"])) // T["cell"])
+        feet = int((p["y"] + T["half_h"] + 1) // T["cell"])
+        return any(self.cell(c, r) in WADING for r in range(feet, feet + 2))
+
     def hazard_ahead(self, t, p):
         reach = T["hazard_look"] + 12 * abs(p["vx"])
         for name, x, y, life in t.get("objs", []):
@@ -197,6 +208,14 @@ class Controller:
         for name, x, y, life in t.get("objs", []):
             if name in DEFEATABLE and life == 1 and 0 < x - p["x"] < reach and \
                     abs(y - p["y"]) < 40:
+                return True
+        return False
+
+    def dive_target(self, t, p):
+        """In the air: a hazard that can be struck ahead and below, in a dive's reach."""
+        for name, x, y, life in t.get("objs", []):
+            if name in DEFEATABLE and life == 1 and T["dive_near"] < x - p["x"] < T["dive_far"] and \
+                    0 < y - p["y"] < T["dive_below"]:
                 return True
         return False
 
@@ -216,10 +235,15 @@ class Controller:
                 self.slide_target(t, p):
             self.crouch = getattr(self, "crouch", 0) + 1
             return "DOWN" if self.crouch % 2 else "DOWN Z"
+        if self.defeat and not grounded and p["diveState"] == 0 and p["vy"] > -2 and \
+                self.dive_target(t, p):
+            self.jump_left = 0
+            return "RIGHT DOWN Z"
         if self.jump_left > 0:
             self.jump_left -= 1
             keys.append("X")
-        elif grounded and (self.wall_ahead(p) or self.drop_ahead(p) or self.hazard_ahead(t, p)):
+        elif grounded and (self.wall_ahead(p) or self.drop_ahead(p) or self.hazard_ahead(t, p) or
+                           (p["wading"] == 0 and self.water_ahead(p))):
             self.jump_left = 22
             keys.append("X")
         # Keep dashing: let go of RIGHT for one frame to tap it again.
