@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "sheet_png.h"
+
 namespace gen {
 
 namespace {
@@ -49,8 +51,7 @@ cairo_t* Sheet::Cell(int n) const {
 }
 
 bool Sheet::WritePng(const std::string& path) const {
-  cairo_surface_flush(surface_);
-  return cairo_surface_write_to_png(surface_, path.c_str()) == CAIRO_STATUS_SUCCESS;
+  return sheetpng::WriteSheetPng(surface_, path);
 }
 
 bool LoadFont(const char* path) {

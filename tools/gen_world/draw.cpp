@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "sheet_png.h"
+
 namespace qmgen {
 
 namespace {
@@ -95,8 +97,7 @@ bool Sheet::Used(int cell) const {
 }
 
 void Sheet::Save(const std::string& path) const {
-  cairo_surface_flush(surface);
-  if (cairo_surface_write_to_png(surface, path.c_str()) != CAIRO_STATUS_SUCCESS) {
+  if (!sheetpng::WriteSheetPng(surface, path)) {
     std::fprintf(stderr, "qm-gen-world: cannot write %s\n", path.c_str());
     std::exit(1);
   }
