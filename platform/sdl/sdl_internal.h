@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace plat::sdl {
@@ -24,10 +25,31 @@ struct Context {
 };
 Context& Ctx();
 
+// An allocator whose resize leaves new bytes unset: a decoder writes every byte
+// of a pixel buffer, and zero-filling the sheets' megabytes first costs start-up time.
+template <typename T>
+struct UnsetAllocator : std::allocator<T> {
+  template <typename U>
+  struct rebind {
+    using other = UnsetAllocator<U>;
+  };
+  UnsetAllocator() = default;
+  template <typename U>
+  UnsetAllocator(const UnsetAllocator<U>&) noexcept {}
+  template <typename U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <typename U, typename... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
+
 // An RGBA picture in memory, rows top to bottom, 4 bytes a pixel.
 struct Image {
   int w = 0, h = 0;
-  std::vector<unsigned char> rgba;
+  std::vector<unsigned char, UnsetAllocator<unsigned char>> rgba;
 };
 // False (and `out` untouched) for anything that is not a complete, valid PNG.
 bool DecodePng(const std::string& bytes, Image* out);
