@@ -2,8 +2,11 @@
 // channels used in turn, so a fourth quick start cuts the oldest play.
 // The mixer always runs at one fixed format; SDL converts for the device in its
 // own thread if that differs, so loading cost never depends on the hardware.
-// 16-bit WAV files at the mixer's rate or half of it are converted here (see
-// pcm_wav.h); anything else goes through the library's own loaders.
+// It mixes in mono: every sound of the game is mono and nothing is panned, and a
+// mono mix holds half the samples, so loading and mixing cost half as much; SDL
+// sends it to both speakers. Mono 16-bit WAV files at the mixer's rate or half of
+// it are converted here (see pcm_wav.h); anything else goes through the
+// library's own loaders.
 // Without an audio device (or headless) handles still exist, calls are journalled
 // and play state is tracked, but nothing sounds.
 #include "platform/audio.h"
@@ -30,7 +33,7 @@ struct AudioConfig {
   int channels;
   int maxMixerVolume;
 };
-constexpr AudioConfig kAudio = {44100, 1024, 2, MIX_MAX_VOLUME};
+constexpr AudioConfig kAudio = {44100, 1024, 1, MIX_MAX_VOLUME};
 
 struct Sound {
   Mix_Chunk* chunk = nullptr;  // null when silent
@@ -53,12 +56,12 @@ AudioState g_audio;
 // The mixer chunk for a loaded file: its converted samples when there are some
 // (the chunk takes them over), else whatever the library's loaders make of it.
 Mix_Chunk* MakeChunk(SoundFile* file) {
-  if (file->stereo) {
+  if (file->pcm) {
     const size_t size = file->samples * sizeof(std::int16_t);
     Mix_Chunk* chunk =
-        Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(file->stereo.get()), static_cast<Uint32>(size));
+        Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(file->pcm.get()), static_cast<Uint32>(size));
     if (!chunk) return nullptr;
-    file->stereo.release();
+    file->pcm.release();
     chunk->allocated = 1;  // Mix_FreeChunk frees the samples with SDL_free
     return chunk;
   }
@@ -126,11 +129,11 @@ SoundFile ReadSoundFile(const std::string& path) {
   file.read = ReadWholeFile(path, &file.bytes) && !file.bytes.empty();
   PcmWav wav;
   if (!file.read || !ParsePcmWav(file.bytes, &wav)) return file;
-  const size_t samples = StereoSamplesAtRate(wav, kAudio.frequency);
+  const size_t samples = MonoSamplesAtRate(wav, kAudio.frequency);
   if (samples == 0 || samples * sizeof(std::int16_t) > SDL_MAX_UINT32) return file;
-  file.stereo.reset(static_cast<std::int16_t*>(SDL_malloc(samples * sizeof(std::int16_t))));
-  if (!file.stereo) return file;
-  WriteStereoAtRate(wav, kAudio.frequency, file.stereo.get());
+  file.pcm.reset(static_cast<std::int16_t*>(SDL_malloc(samples * sizeof(std::int16_t))));
+  if (!file.pcm) return file;
+  WriteMonoAtRate(wav, kAudio.frequency, file.pcm.get());
   file.samples = samples;
   file.bytes.clear();
   file.bytes.shrink_to_fit();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace plat::sdl {
 namespace {
@@ -50,15 +51,14 @@ std::int16_t Clamp16(std::int64_t v) {
   return static_cast<std::int16_t>(std::clamp<std::int64_t>(v, -32768, 32767));
 }
 
-// One channel at twice its rate: even outputs are the input, odd ones are
+// The sound at twice its rate: even outputs are the input, odd ones are
 // interpolated with the filter wrapping around the ends of the loop. Works in
 // blocks that stay in the cache, one pass a tap, which compiles to vector code.
-void Double(const std::vector<std::int16_t>& in, int channels, int channel, std::int16_t* out,
-            int outChannel) {
+void Double(const PcmWav& wav, std::int16_t* out) {
   static const std::vector<std::int32_t> taps = HalfwayTaps();
   constexpr long kPad = kWav.halfTaps;
   constexpr long kBlock = kWav.blockFrames;
-  const long frames = static_cast<long>(in.size()) / channels;
+  const long frames = static_cast<long>(wav.frames);
   std::int32_t window[kBlock + 2 * kPad];
   std::int32_t acc[kBlock];
   for (long start = 0; start < frames; start += kBlock) {
@@ -66,7 +66,7 @@ void Double(const std::vector<std::int16_t>& in, int channels, int channel, std:
     for (long j = 0; j < len + 2 * kPad; ++j) {
       long f = start - kPad + j;
       if (f < 0 || f >= frames) f = (f % frames + frames) % frames;
-      window[j] = in[static_cast<size_t>(f * channels + channel)];
+      window[j] = wav.Sample(static_cast<size_t>(f));
     }
     // 32 bits suffice: the taps' magnitudes add up to well under twice one.
     std::fill(acc, acc + len, 1 << (kWav.coeffBits - 1));
@@ -76,10 +76,10 @@ void Double(const std::vector<std::int16_t>& in, int channels, int channel, std:
       const std::int32_t* after = window + kPad + 1 + k;
       for (long n = 0; n < len; ++n) acc[n] += tap * (before[n] + after[n]);
     }
-    std::int16_t* o = out + (2 * start) * 2 + outChannel;
+    std::int16_t* o = out + 2 * start;
     for (long n = 0; n < len; ++n) {
-      o[4 * n] = static_cast<std::int16_t>(window[kPad + n]);
-      o[4 * n + 2] = Clamp16(acc[n] >> kWav.coeffBits);
+      o[2 * n] = static_cast<std::int16_t>(window[kPad + n]);
+      o[2 * n + 1] = Clamp16(acc[n] >> kWav.coeffBits);
     }
   }
 }
@@ -113,14 +113,10 @@ bool ParsePcmWav(const std::string& b, PcmWav* out) {
       // A file cut short keeps the whole frames it still has.
       const size_t frames = avail / static_cast<size_t>(channels * 2);
       if (frames == 0) return false;
-      PcmWav wav;
-      wav.channels = channels;
-      wav.rate = rate;
-      wav.samples.resize(frames * static_cast<size_t>(channels));
-      for (size_t i = 0; i < wav.samples.size(); ++i) {
-        wav.samples[i] = static_cast<std::int16_t>(Le(b, body + i * 2, 2));
-      }
-      *out = std::move(wav);
+      out->channels = channels;
+      out->rate = rate;
+      out->frames = frames;
+      out->data = b.data() + body;
       return true;
     }
     if (size > b.size() - body) break;
@@ -129,34 +125,21 @@ bool ParsePcmWav(const std::string& b, PcmWav* out) {
   return false;
 }
 
-size_t StereoSamplesAtRate(const PcmWav& wav, int deviceRate) {
-  if (wav.channels < 1 || wav.channels > 2 || wav.samples.empty() ||
-      wav.samples.size() % static_cast<size_t>(wav.channels) != 0) {
-    return 0;
-  }
-  const size_t frames = wav.samples.size() / static_cast<size_t>(wav.channels);
-  if (wav.rate == deviceRate) return frames * 2;
-  if (static_cast<long>(wav.rate) * 2 == deviceRate) return frames * 4;
+size_t MonoSamplesAtRate(const PcmWav& wav, int mixerRate) {
+  if (wav.channels != 1 || wav.frames == 0 || !wav.data) return 0;
+  if (wav.rate == mixerRate) return wav.frames;
+  if (static_cast<long>(wav.rate) * 2 == mixerRate) return wav.frames * 2;
   return 0;
 }
 
-void WriteStereoAtRate(const PcmWav& wav, int deviceRate, std::int16_t* out) {
-  const size_t total = StereoSamplesAtRate(wav, deviceRate);
+void WriteMonoAtRate(const PcmWav& wav, int mixerRate, std::int16_t* out) {
+  const size_t total = MonoSamplesAtRate(wav, mixerRate);
   if (total == 0) return;
-  const size_t ch = static_cast<size_t>(wav.channels);
-  if (wav.rate == deviceRate) {
-    for (size_t f = 0; f < total / 2; ++f) {
-      out[2 * f] = wav.samples[f * ch];
-      out[2 * f + 1] = wav.samples[f * ch + ch - 1];
-    }
+  if (wav.rate != mixerRate) {
+    Double(wav, out);
     return;
   }
-  Double(wav.samples, wav.channels, 0, out, 0);
-  if (wav.channels == 2) {
-    Double(wav.samples, wav.channels, 1, out, 1);
-  } else {
-    for (size_t i = 0; i < total; i += 2) out[i + 1] = out[i];
-  }
+  for (size_t i = 0; i < total; ++i) out[i] = wav.Sample(i);
 }
 
 }  // namespace plat::sdl

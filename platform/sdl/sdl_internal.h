@@ -75,7 +75,7 @@ struct SdlFree {
 struct SoundFile {
   bool read = false;
   std::string bytes;  // kept only when not converted, for the mixer's own loaders
-  std::unique_ptr<std::int16_t, SdlFree> stereo;
+  std::unique_ptr<std::int16_t, SdlFree> pcm;  // in the mixer's format
   size_t samples = 0;
 };
 // Reads and converts; touches no SDL state, so any thread may call it.

@@ -1,6 +1,6 @@
-// The WAV reader and rate doubler that turn the music into the mixer's format:
-// what it refuses (so the library's loaders take over), exact copies, the
-// interpolation's accuracy, and a loop that joins without a click.
+// The WAV reader and rate doubler that turn the music into the mixer's format
+// (mono): what it refuses (so the library's loaders take over), exact copies,
+// the interpolation's accuracy, and a loop that joins without a click.
 #include "platform/sdl/pcm_wav.h"
 
 #include <gtest/gtest.h>
@@ -49,10 +49,18 @@ std::string Wav(const Fmt& f, const std::vector<std::int16_t>& s) {
   return Riff(FmtChunk(f) + Chunk("data", Samples(s)));
 }
 
-std::vector<std::int16_t> Stereo(const PcmWav& wav, int deviceRate) {
-  std::vector<std::int16_t> out(plat::sdl::StereoSamplesAtRate(wav, deviceRate));
-  plat::sdl::WriteStereoAtRate(wav, deviceRate, out.data());
+std::vector<std::int16_t> Mono(const PcmWav& wav, int mixerRate) {
+  std::vector<std::int16_t> out(plat::sdl::MonoSamplesAtRate(wav, mixerRate));
+  plat::sdl::WriteMonoAtRate(wav, mixerRate, out.data());
   return out;
+}
+
+std::vector<std::int16_t> ParsedSamples(const PcmWav& wav) {
+  std::vector<std::int16_t> s;
+  for (size_t i = 0; i < wav.frames * static_cast<size_t>(wav.channels); ++i) {
+    s.push_back(wav.Sample(i));
+  }
+  return s;
 }
 
 // `periods` whole periods of a sine in `frames` frames, so it loops seamlessly.
@@ -102,11 +110,21 @@ TEST(PcmWav, RefusesWhatItCannotConvertExactly) {
     EXPECT_FALSE(plat::sdl::ParsePcmWav(bytes, &wav)) << what;
     EXPECT_EQ(wav.rate, 7) << what << ": untouched on failure";
   }
-  // Rates other than the device's and half of it are left to the library.
+  // Rates other than the mixer's and half of it are left to the library, and so
+  // is stereo, which the library mixes down.
   PcmWav wav;
-  ASSERT_TRUE(plat::sdl::ParsePcmWav(Wav(Fmt{}, some), &wav));
-  for (int deviceRate : {48000, 22050 * 4, 22051 * 2, 11025}) {
-    EXPECT_EQ(plat::sdl::StereoSamplesAtRate(wav, deviceRate), 0u) << deviceRate;
+  const std::string mono = Wav(Fmt{}, some);
+  ASSERT_TRUE(plat::sdl::ParsePcmWav(mono, &wav));
+  for (int mixerRate : {48000, 22050 * 4, 22051 * 2, 11025}) {
+    EXPECT_EQ(plat::sdl::MonoSamplesAtRate(wav, mixerRate), 0u) << mixerRate;
+  }
+  Fmt stereo;
+  stereo.channels = 2;
+  stereo.blockAlign = 4;
+  const std::string twoSides = Wav(stereo, some);
+  ASSERT_TRUE(plat::sdl::ParsePcmWav(twoSides, &wav));
+  for (int mixerRate : {22050, 44100}) {
+    EXPECT_EQ(plat::sdl::MonoSamplesAtRate(wav, mixerRate), 0u) << "stereo at " << mixerRate;
   }
 }
 
@@ -121,71 +139,60 @@ TEST(PcmWav, SkipsOtherChunksAndKeepsTheWholeFramesOfACutFile) {
   ASSERT_TRUE(plat::sdl::ParsePcmWav(full, &wav));
   EXPECT_EQ(wav.channels, 2);
   EXPECT_EQ(wav.rate, 22050);
-  EXPECT_EQ(wav.samples, (std::vector<std::int16_t>{10, -10, 20, -20, 30, -30}));
+  EXPECT_EQ(ParsedSamples(wav), (std::vector<std::int16_t>{10, -10, 20, -20, 30, -30}));
   // Cut inside the last frame: two whole frames remain.
-  ASSERT_TRUE(plat::sdl::ParsePcmWav(full.substr(0, full.size() - 3), &wav));
-  EXPECT_EQ(wav.samples, (std::vector<std::int16_t>{10, -10, 20, -20}));
+  const std::string cut = full.substr(0, full.size() - 3);
+  ASSERT_TRUE(plat::sdl::ParsePcmWav(cut, &wav));
+  EXPECT_EQ(ParsedSamples(wav), (std::vector<std::int16_t>{10, -10, 20, -20}));
 }
 
-TEST(PcmWav, AtTheDeviceRateSamplesAreCopiedAndMonoGoesToBothSides) {
+TEST(PcmWav, AtTheMixerRateSamplesAreCopied) {
   Fmt mono;
   mono.rate = 44100;
   PcmWav wav;
-  ASSERT_TRUE(plat::sdl::ParsePcmWav(Wav(mono, {5, -32768, 32767}), &wav));
-  EXPECT_EQ(Stereo(wav, 44100), (std::vector<std::int16_t>{5, 5, -32768, -32768, 32767, 32767}));
-  Fmt stereo = mono;
-  stereo.channels = 2;
-  stereo.blockAlign = 4;
-  ASSERT_TRUE(plat::sdl::ParsePcmWav(Wav(stereo, {1, 2, 3, 4}), &wav));
-  EXPECT_EQ(Stereo(wav, 44100), (std::vector<std::int16_t>{1, 2, 3, 4}));
+  const std::string file = Wav(mono, {5, -32768, 32767, -1});
+  ASSERT_TRUE(plat::sdl::ParsePcmWav(file, &wav));
+  EXPECT_EQ(Mono(wav, 44100), (std::vector<std::int16_t>{5, -32768, 32767, -1}));
 }
 
 TEST(PcmWav, DoublingKeepsEverySampleAndFollowsTheWaveInBetween) {
   // 1 kHz at 22050 Hz; a loop of 441 frames holds exactly 20 periods.
   const int frames = 441, periods = 20;
   const std::vector<std::int16_t> in = LoopedSine(frames, periods, 20000);
+  const std::string file = Wav(Fmt{}, in);
   PcmWav wav;
-  ASSERT_TRUE(plat::sdl::ParsePcmWav(Wav(Fmt{}, in), &wav));
-  const std::vector<std::int16_t> out = Stereo(wav, 44100);
-  ASSERT_EQ(out.size(), static_cast<size_t>(frames) * 4);
+  ASSERT_TRUE(plat::sdl::ParsePcmWav(file, &wav));
+  const std::vector<std::int16_t> out = Mono(wav, 44100);
+  ASSERT_EQ(out.size(), static_cast<size_t>(frames) * 2);
   double worst = 0;
   for (int n = 0; n < 2 * frames; ++n) {
-    const std::int16_t left = out[static_cast<size_t>(2 * n)];
-    EXPECT_EQ(out[static_cast<size_t>(2 * n + 1)], left) << "mono is the same on both sides";
+    const std::int16_t v = out[static_cast<size_t>(n)];
     if (n % 2 == 0) {
-      EXPECT_EQ(left, in[static_cast<size_t>(n / 2)]) << "frame " << n;
+      EXPECT_EQ(v, in[static_cast<size_t>(n / 2)]) << "frame " << n;
     }
     const double ideal = 20000 * std::sin(2 * M_PI * periods * (n / 2.0) / frames);
-    worst = std::max(worst, std::abs(left - ideal));
+    worst = std::max(worst, std::abs(v - ideal));
   }
   // Linear interpolation would be off by about 200 here; the filter stays close.
   EXPECT_LT(worst, 20.0);
 }
 
-TEST(PcmWav, ALoopJoinsWithoutAClickAndStereoSidesStayApart) {
+TEST(PcmWav, ALoopJoinsWithoutAClick) {
   // The wrap from the last frame to the first is where a filter that pads with
-  // silence makes a click; this one must be as accurate there as anywhere.
+  // silence makes a click; this one must be as accurate there as anywhere,
+  // whatever phase the loop starts at.
   const int frames = 300;
-  const std::vector<std::int16_t> left = LoopedSine(frames, 7, 16000);
-  const std::vector<std::int16_t> right = LoopedSine(frames, 3, 16000, 11);
-  std::vector<std::int16_t> both;
-  for (int i = 0; i < frames; ++i) {
-    both.push_back(left[static_cast<size_t>(i)]);
-    both.push_back(right[static_cast<size_t>(i)]);
-  }
-  Fmt stereo;
-  stereo.channels = 2;
-  stereo.blockAlign = 4;
-  PcmWav wav;
-  ASSERT_TRUE(plat::sdl::ParsePcmWav(Wav(stereo, both), &wav));
-  const std::vector<std::int16_t> out = Stereo(wav, 44100);
-  ASSERT_EQ(out.size(), static_cast<size_t>(frames) * 4);
-  const struct { int side, periods, offset; } sides[] = {{0, 7, 0}, {1, 3, 11}};
-  for (const auto& s : sides) {
+  const struct { int periods, offset; } loops[] = {{7, 0}, {3, 11}};
+  for (const auto& l : loops) {
+    const std::string file = Wav(Fmt{}, LoopedSine(frames, l.periods, 16000, l.offset));
+    PcmWav wav;
+    ASSERT_TRUE(plat::sdl::ParsePcmWav(file, &wav));
+    const std::vector<std::int16_t> out = Mono(wav, 44100);
+    ASSERT_EQ(out.size(), static_cast<size_t>(frames) * 2);
     for (int n : {0, 1, 2 * frames - 3, 2 * frames - 2, 2 * frames - 1}) {
-      const double ideal = 16000 * std::sin(2 * M_PI * s.periods * (n / 2.0 + s.offset) / frames);
-      EXPECT_NEAR(out[static_cast<size_t>(2 * n + s.side)], ideal, 20.0)
-          << "side " << s.side << ", output frame " << n;
+      const double ideal = 16000 * std::sin(2 * M_PI * l.periods * (n / 2.0 + l.offset) / frames);
+      EXPECT_NEAR(out[static_cast<size_t>(n)], ideal, 20.0)
+          << l.periods << " periods from " << l.offset << ", output frame " << n;
     }
   }
 }
@@ -194,15 +201,16 @@ TEST(PcmWav, OvershootAtFullScaleIsClippedNotWrapped) {
   // A full-scale square wave rings past the limits between its samples.
   std::vector<std::int16_t> square;
   for (int i = 0; i < 64; ++i) square.push_back(i % 16 < 8 ? 32767 : -32768);
+  const std::string file = Wav(Fmt{}, square);
   PcmWav wav;
-  ASSERT_TRUE(plat::sdl::ParsePcmWav(Wav(Fmt{}, square), &wav));
-  const std::vector<std::int16_t> out = Stereo(wav, 44100);
+  ASSERT_TRUE(plat::sdl::ParsePcmWav(file, &wav));
+  const std::vector<std::int16_t> out = Mono(wav, 44100);
   // The filter overshoots next to each edge and rings a little inside a run:
   // between two full-scale samples the value stays near the limit and keeps its
   // sign, and where it would pass the limit it stops there.
   int clipped = 0;
   for (size_t i = 0; i < square.size(); ++i) {
-    const std::int16_t between = out[(2 * i + 1) * 2];
+    const std::int16_t between = out[2 * i + 1];
     const int run = static_cast<int>(i % 16);
     if (run <= 6) {
       EXPECT_GE(between, 28000) << i;

@@ -231,8 +231,8 @@ TEST_F(Windowed, APadPluggedInMidGameDrivesThePlayer) {
   GameShutdown();
 }
 
-// A RIFF WAVE file of 16-bit mono samples.
-std::string MonoWav(int rate, const std::vector<std::int16_t>& samples) {
+// A RIFF WAVE file of 16-bit samples, interleaved when there are two channels.
+std::string PcmWav(int rate, int channels, const std::vector<std::int16_t>& samples) {
   const auto le = [](std::uint32_t v, int n) {
     std::string s;
     for (int i = 0; i < n; ++i) s += static_cast<char>((v >> (8 * i)) & 255);
@@ -240,10 +240,15 @@ std::string MonoWav(int rate, const std::vector<std::int16_t>& samples) {
   };
   std::string data;
   for (std::int16_t v : samples) data += le(static_cast<std::uint16_t>(v), 2);
-  const std::string fmt = "fmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(rate, 4) + le(rate * 2, 4) +
-                          le(2, 2) + le(16, 2);
+  const std::uint32_t align = 2 * static_cast<std::uint32_t>(channels);
+  const std::string fmt = "fmt " + le(16, 4) + le(1, 2) + le(channels, 2) + le(rate, 4) +
+                          le(rate * align, 4) + le(align, 2) + le(16, 2);
   return "RIFF" + le(static_cast<std::uint32_t>(4 + fmt.size() + 8 + data.size()), 4) + "WAVE" +
          fmt + "data" + le(static_cast<std::uint32_t>(data.size()), 4) + data;
+}
+
+std::string MonoWav(int rate, const std::vector<std::int16_t>& samples) {
+  return PcmWav(rate, 1, samples);
 }
 
 TEST_F(Windowed, SoundsOfEveryRateLoadIntoTheMixerAtItsOwnRate) {
@@ -252,17 +257,19 @@ TEST_F(Windowed, SoundsOfEveryRateLoadIntoTheMixerAtItsOwnRate) {
   ASSERT_EQ(Mix_QuerySpec(&rate, &format, &channels), 1) << "the dummy driver is a device";
   EXPECT_EQ(rate, 44100);
   EXPECT_EQ(format, AUDIO_S16SYS);
-  EXPECT_EQ(channels, 2);
+  EXPECT_EQ(channels, 1) << "every sound is mono; SDL spreads the mix over the speakers";
   std::vector<std::int16_t> tone(2205);
   for (size_t i = 0; i < tone.size(); ++i) {
     tone[i] = static_cast<std::int16_t>(8000 * std::sin(static_cast<double>(i) * 0.3));
   }
-  // Half rate and the mixer's rate are converted here; other rates and kinds by
-  // the library; a prefetched file loads the same as one that is not.
+  // Mono at half rate and at the mixer's rate is converted here; other rates,
+  // stereo and other kinds by the library; a prefetched file loads the same as
+  // one that is not.
   const std::vector<std::string> files = {
       Write("half.wav", MonoWav(22050, tone)), Write("same.wav", MonoWav(44100, tone)),
-      Write("other.wav", MonoWav(48000, tone)), Write("fetched.wav", MonoWav(22050, tone))};
-  plat::PrefetchSounds({files[3], (dir_ / "missing.wav").string()});
+      Write("other.wav", MonoWav(48000, tone)), Write("stereo.wav", PcmWav(22050, 2, tone)),
+      Write("fetched.wav", MonoWav(22050, tone))};
+  plat::PrefetchSounds({files[4], (dir_ / "missing.wav").string()});
   for (const std::string& f : files) {
     const int handle = plat::LoadSound(f);
     ASSERT_GE(handle, 0) << f;
