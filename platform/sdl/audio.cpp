@@ -14,6 +14,7 @@
 #include <SDL_mixer.h>
 
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "platform/encoding.h"
@@ -37,6 +38,7 @@ constexpr AudioConfig kAudio = {44100, 1024, 1, MIX_MAX_VOLUME};
 
 struct Sound {
   Mix_Chunk* chunk = nullptr;  // null when silent
+  LargeBuffer samples;         // the chunk's, when converted here (freed after it)
   int firstChannel = 0;
   int next = 0;  // buffer that the next start uses
   int volume = MIX_MAX_VOLUME;
@@ -54,15 +56,14 @@ struct AudioState {
 AudioState g_audio;
 
 // The mixer chunk for a loaded file: its converted samples when there are some
-// (the chunk takes them over), else whatever the library's loaders make of it.
-Mix_Chunk* MakeChunk(SoundFile* file) {
-  if (file->pcm) {
+// (`s` keeps them for the chunk), else whatever the library's loaders make of it.
+Mix_Chunk* MakeChunk(SoundFile* file, Sound* s) {
+  if (file->pcm.get()) {
     const size_t size = file->samples * sizeof(std::int16_t);
     Mix_Chunk* chunk =
-        Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(file->pcm.get()), static_cast<Uint32>(size));
+        Mix_QuickLoad_RAW(static_cast<Uint8*>(file->pcm.get()), static_cast<Uint32>(size));
     if (!chunk) return nullptr;
-    file->pcm.release();
-    chunk->allocated = 1;  // Mix_FreeChunk frees the samples with SDL_free
+    s->samples = std::move(file->pcm);  // the chunk does not own them (allocated is 0)
     return chunk;
   }
   SDL_RWops* rw = SDL_RWFromConstMem(file->bytes.data(), static_cast<int>(file->bytes.size()));
@@ -131,9 +132,9 @@ SoundFile ReadSoundFile(const std::string& path) {
   if (!file.read || !ParsePcmWav(file.bytes, &wav)) return file;
   const size_t samples = MonoSamplesAtRate(wav, kAudio.frequency);
   if (samples == 0 || samples * sizeof(std::int16_t) > SDL_MAX_UINT32) return file;
-  file.pcm.reset(static_cast<std::int16_t*>(SDL_malloc(samples * sizeof(std::int16_t))));
-  if (!file.pcm) return file;
-  WriteMonoAtRate(wav, kAudio.frequency, file.pcm.get());
+  file.pcm = LargeBuffer(samples * sizeof(std::int16_t));
+  if (!file.pcm.get()) return file;
+  WriteMonoAtRate(wav, kAudio.frequency, static_cast<std::int16_t*>(file.pcm.get()));
   file.samples = samples;
   file.bytes.clear();
   file.bytes.shrink_to_fit();
@@ -159,7 +160,7 @@ int LoadSound(const std::string& path) {
   if (!file.read) return -1;
   sdl::Sound s;
   if (g_audio.deviceOpen) {
-    s.chunk = sdl::MakeChunk(&file);
+    s.chunk = sdl::MakeChunk(&file, &s);
     if (!s.chunk) {
       std::fprintf(stderr, "cannot decode %s: %s\n", Cp932ToUtf8(path).c_str(), Mix_GetError());
       return -1;
@@ -167,7 +168,7 @@ int LoadSound(const std::string& path) {
     s.firstChannel = Mix_AllocateChannels(-1);
     Mix_AllocateChannels(s.firstChannel + kSoundBuffers);
   }
-  g_audio.sounds.push_back(s);
+  g_audio.sounds.push_back(std::move(s));
   return static_cast<int>(g_audio.sounds.size()) - 1;
 }
 

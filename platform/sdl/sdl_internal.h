@@ -5,9 +5,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "platform/sdl/large_buffers.h"
 
 namespace plat::sdl {
 
@@ -25,17 +28,21 @@ struct Context {
 };
 Context& Ctx();
 
-// An allocator whose resize leaves new bytes unset: a decoder writes every byte
-// of a pixel buffer, and zero-filling the sheets' megabytes first costs start-up time.
+// The allocator of pixel buffers: large ones on huge pages (large_buffers.h),
+// and a resize leaves new bytes unset: a decoder writes every byte, and
+// zero-filling the sheets' megabytes first costs start-up time.
 template <typename T>
-struct UnsetAllocator : std::allocator<T> {
+struct PixelAllocator {
+  using value_type = T;
+  PixelAllocator() = default;
   template <typename U>
-  struct rebind {
-    using other = UnsetAllocator<U>;
-  };
-  UnsetAllocator() = default;
-  template <typename U>
-  UnsetAllocator(const UnsetAllocator<U>&) noexcept {}
+  PixelAllocator(const PixelAllocator<U>&) noexcept {}
+  T* allocate(size_t n) {
+    void* p = AllocateLarge(n * sizeof(T));
+    if (!p) throw std::bad_alloc();
+    return static_cast<T*>(p);
+  }
+  void deallocate(T* p, size_t n) noexcept { FreeLarge(p, n * sizeof(T)); }
   template <typename U>
   void construct(U* p) noexcept {
     ::new (static_cast<void*>(p)) U;
@@ -44,12 +51,14 @@ struct UnsetAllocator : std::allocator<T> {
   void construct(U* p, Args&&... args) {
     ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
   }
+  friend bool operator==(const PixelAllocator&, const PixelAllocator&) { return true; }
+  friend bool operator!=(const PixelAllocator&, const PixelAllocator&) { return false; }
 };
 
 // An RGBA picture in memory, rows top to bottom, 4 bytes a pixel.
 struct Image {
   int w = 0, h = 0;
-  std::vector<unsigned char, UnsetAllocator<unsigned char>> rgba;
+  std::vector<unsigned char, PixelAllocator<unsigned char>> rgba;
 };
 // False (and `out` untouched) for anything that is not a complete, valid PNG.
 bool DecodePng(const std::string& bytes, Image* out);
@@ -69,13 +78,10 @@ struct PictureFile {
 PictureFile ReadPictureFile(const std::string& path);
 
 // A sound file as read, and converted for the mixer when it can be (see pcm_wav.h).
-struct SdlFree {
-  void operator()(void* p) const { SDL_free(p); }
-};
 struct SoundFile {
   bool read = false;
   std::string bytes;  // kept only when not converted, for the mixer's own loaders
-  std::unique_ptr<std::int16_t, SdlFree> pcm;  // in the mixer's format
+  LargeBuffer pcm;    // 16-bit samples in the mixer's format
   size_t samples = 0;
 };
 // Reads and converts; touches no SDL state, so any thread may call it.
