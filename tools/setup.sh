@@ -3,7 +3,7 @@
 # something is missing. Sourced by ./play and ./check.
 QM_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev zlib1g-dev libx11-dev fonts-vlgothic
+  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libmpg123-dev libpng-dev zlib1g-dev libx11-dev fonts-vlgothic
   libcairo2-dev libmp3lame-dev libpugixml-dev tiled
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick appstream python3 clang libclang-rt-14-dev

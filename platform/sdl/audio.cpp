@@ -5,8 +5,8 @@
 // It mixes in mono: every sound of the game is mono and nothing is panned, and a
 // mono mix holds half the samples, so loading and mixing cost half as much; SDL
 // sends it to both speakers. Mono 16-bit WAV files at the mixer's rate or half of
-// it are converted here (see pcm_wav.h); anything else goes through the
-// library's own loaders.
+// it are converted here (see pcm_wav.h), and mono MP3 at its rate decoded here
+// (mp3_pcm.h); anything else goes through the library's own loaders.
 // Without an audio device (or headless) handles still exist, calls are journalled
 // and play state is tracked, but nothing sounds.
 #include "platform/audio.h"
@@ -21,6 +21,7 @@
 #include "platform/files.h"
 #include "platform/journal.h"
 #include "platform/prefetch.h"
+#include "platform/sdl/mp3_pcm.h"
 #include "platform/sdl/pcm_wav.h"
 #include "platform/sdl/sdl_internal.h"
 
@@ -128,8 +129,16 @@ namespace sdl {
 SoundFile ReadSoundFile(const std::string& path) {
   SoundFile file;
   file.read = ReadWholeFile(path, &file.bytes) && !file.bytes.empty();
+  if (!file.read) return file;
   PcmWav wav;
-  if (!file.read || !ParsePcmWav(file.bytes, &wav)) return file;
+  if (!ParsePcmWav(file.bytes, &wav)) {
+    const size_t maxSamples = SDL_MAX_UINT32 / sizeof(std::int16_t);  // a chunk's length is 32-bit
+    if (DecodeMonoMp3(file.bytes, kAudio.frequency, maxSamples, &file.pcm, &file.samples)) {
+      file.bytes.clear();
+      file.bytes.shrink_to_fit();
+    }
+    return file;
+  }
   const size_t samples = MonoSamplesAtRate(wav, kAudio.frequency);
   if (samples == 0 || samples * sizeof(std::int16_t) > SDL_MAX_UINT32) return file;
   file.pcm = LargeBuffer(samples * sizeof(std::int16_t));

@@ -1,6 +1,7 @@
 // The SDL layer with a window, a mixer and game pads, on SDL's dummy video and
 // audio drivers: virtual joysticks plugged in after start-up, unplugged and
-// plugged again, one driving the player mid-game; sounds in the mixer's format.
+// plugged again, one driving the player mid-game; sounds in the mixer's format,
+// MP3 decoded here exactly as the library decodes it.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -8,11 +9,14 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/game.h"
@@ -21,6 +25,7 @@
 #include "platform/audio.h"
 #include "platform/input.h"
 #include "platform/prefetch.h"
+#include "platform/sdl/mp3_pcm.h"
 #include "platform/video.h"
 #include "player/kikuo.h"
 
@@ -280,6 +285,51 @@ TEST_F(Windowed, SoundsOfEveryRateLoadIntoTheMixerAtItsOwnRate) {
   }
   EXPECT_EQ(plat::LoadSound((dir_ / "missing.wav").string()), -1);
   EXPECT_EQ(plat::LoadSound(Write("noise.wav", "RIFF....WAVEjunk")), -1);
+}
+
+TEST_F(Windowed, Mp3DecodedHereIsWhatTheLibrarysLoaderGives) {
+  std::string mp3;
+  std::ifstream in(std::string(QM_DATA_DIR) + "/oto/fallinlove_milk.mp3", std::ios::binary);
+  if (!in) GTEST_SKIP() << "the data folder was not generated (QM_ASSETS=OFF)";
+  mp3.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  ASSERT_EQ(Mix_QuerySpec(&rate, &format, &channels), 1);
+  Mix_Chunk* chunk =
+      Mix_LoadWAV_RW(SDL_RWFromConstMem(mp3.data(), static_cast<int>(mp3.size())), 1);
+  ASSERT_NE(chunk, nullptr) << Mix_GetError();
+  plat::sdl::LargeBuffer pcm;
+  size_t samples = 0;
+  ASSERT_TRUE(plat::sdl::DecodeMonoMp3(mp3, rate, SIZE_MAX, &pcm, &samples));
+  ASSERT_EQ(samples * 2, chunk->alen);
+  EXPECT_EQ(std::memcmp(pcm.get(), chunk->abuf, chunk->alen), 0) << "the same samples";
+  Mix_FreeChunk(chunk);
+
+  // What the library would read differently, or this mixer cannot take as it
+  // is, is left to the library: nothing is decoded.
+  std::string tagged = mp3;
+  tagged += "TAG" + std::string(125, ' ');
+  const struct {
+    const char* what;
+    std::string bytes;
+    int rate;
+    size_t maxSamples;
+  } refused[] = {
+      {"an ID3v1 tag at the end", tagged, rate, SIZE_MAX},
+      {"another rate than the file's", mp3, rate / 2, SIZE_MAX},
+      {"longer than allowed", mp3, rate, samples - 1},
+      {"a WAV file", MonoWav(44100, {1, 2, 3}), rate, SIZE_MAX},
+      {"a frame sync and noise", "\xFF\xFB" + std::string(4000, 'x'), rate, SIZE_MAX},
+      {"empty", "", rate, SIZE_MAX},
+  };
+  for (const auto& r : refused) {
+    plat::sdl::LargeBuffer untouched;
+    size_t count = 7;
+    EXPECT_FALSE(plat::sdl::DecodeMonoMp3(r.bytes, r.rate, r.maxSamples, &untouched, &count))
+        << r.what;
+    EXPECT_EQ(untouched.get(), nullptr) << r.what;
+    EXPECT_EQ(count, 7u) << r.what;
+  }
 }
 
 }  // namespace
