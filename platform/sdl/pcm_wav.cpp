@@ -47,27 +47,37 @@ std::vector<std::int32_t> HalfwayTaps() {
   return taps;
 }
 
-std::int16_t Clamp16(std::int64_t v) {
-  return static_cast<std::int16_t>(std::clamp<std::int64_t>(v, -32768, 32767));
-}
-
 // The sound at twice its rate: even outputs are the input, odd ones are
 // interpolated with the filter wrapping around the ends of the loop. Works in
 // blocks that stay in the cache, one pass a tap, which compiles to vector code.
+// Built twice where the compiler can, and the faster one taken on processors that
+// run it: the taps' 32-bit products are one instruction with AVX2, several without.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
 void Double(const PcmWav& wav, std::int16_t* out) {
   static const std::vector<std::int32_t> taps = HalfwayTaps();
   constexpr long kPad = kWav.halfTaps;
   constexpr long kBlock = kWav.blockFrames;
   const long frames = static_cast<long>(wav.frames);
+  const auto* bytes = reinterpret_cast<const unsigned char*>(wav.data);
   std::int32_t window[kBlock + 2 * kPad];
   std::int32_t acc[kBlock];
   for (long start = 0; start < frames; start += kBlock) {
     const long len = std::min(kBlock, frames - start);
-    for (long j = 0; j < len + 2 * kPad; ++j) {
-      long f = start - kPad + j;
-      if (f < 0 || f >= frames) f = (f % frames + frames) % frames;
-      window[j] = wav.Sample(static_cast<size_t>(f));
+    const long first = start - kPad, count = len + 2 * kPad;
+    // Inside the sound the window is read straight; only near its ends does it wrap.
+    const long inFrom = std::max(0L, -first),
+               inTo = std::max(inFrom, std::min(count, frames - first));
+    const auto wrapped = [&](long j) {
+      return wav.Sample(static_cast<size_t>(((first + j) % frames + frames) % frames));
+    };
+    for (long j = 0; j < inFrom; ++j) window[j] = wrapped(j);
+    const unsigned char* b = bytes + 2 * (first + inFrom);
+    for (long j = inFrom; j < inTo; ++j, b += 2) {
+      window[j] = static_cast<std::int16_t>(b[0] | (b[1] << 8));
     }
+    for (long j = inTo; j < count; ++j) window[j] = wrapped(j);
     // 32 bits suffice: the taps' magnitudes add up to well under twice one.
     std::fill(acc, acc + len, 1 << (kWav.coeffBits - 1));
     for (long k = 0; k < kPad; ++k) {
@@ -78,8 +88,9 @@ void Double(const PcmWav& wav, std::int16_t* out) {
     }
     std::int16_t* o = out + 2 * start;
     for (long n = 0; n < len; ++n) {
+      const std::int32_t between = std::clamp(acc[n] >> kWav.coeffBits, -32768, 32767);
       o[2 * n] = static_cast<std::int16_t>(window[kPad + n]);
-      o[2 * n + 1] = Clamp16(acc[n] >> kWav.coeffBits);
+      o[2 * n + 1] = static_cast<std::int16_t>(between);
     }
   }
 }

@@ -197,6 +197,40 @@ TEST(PcmWav, ALoopJoinsWithoutAClick) {
   }
 }
 
+TEST(PcmWav, EveryFrameIsFilteredAlikeWhereverTheLoopStarts) {
+  // The filter treats the sound as a circle, so turning the circle before
+  // doubling turns the result by twice as many samples. Any frame read from
+  // the wrong place (at a block's edge, near the ends, in a sound shorter than
+  // the filter) breaks that.
+  for (int frames : {3, 1023, 1025, 2500}) {
+    std::vector<std::int16_t> noise(static_cast<size_t>(frames));
+    std::uint32_t seed = 12345;
+    for (std::int16_t& v : noise) {
+      seed = seed * 1103515245u + 12345u;
+      v = static_cast<std::int16_t>(seed >> 16);
+    }
+    const std::string file = Wav(Fmt{}, noise);
+    PcmWav wav;
+    ASSERT_TRUE(plat::sdl::ParsePcmWav(file, &wav));
+    const std::vector<std::int16_t> out = Mono(wav, 44100);
+    for (int shift : {1, 700}) {
+      std::vector<std::int16_t> turned(noise.size());
+      for (int i = 0; i < frames; ++i) {
+        turned[static_cast<size_t>(i)] = noise[static_cast<size_t>((i + shift) % frames)];
+      }
+      const std::string turnedFile = Wav(Fmt{}, turned);
+      ASSERT_TRUE(plat::sdl::ParsePcmWav(turnedFile, &wav));
+      const std::vector<std::int16_t> turnedOut = Mono(wav, 44100);
+      ASSERT_EQ(turnedOut.size(), out.size());
+      for (int n = 0; n < 2 * frames; ++n) {
+        ASSERT_EQ(turnedOut[static_cast<size_t>(n)],
+                  out[static_cast<size_t>((n + 2 * shift) % (2 * frames))])
+            << frames << " frames turned by " << shift << ", output " << n;
+      }
+    }
+  }
+}
+
 TEST(PcmWav, OvershootAtFullScaleIsClippedNotWrapped) {
   // A full-scale square wave rings past the limits between its samples.
   std::vector<std::int16_t> square;
