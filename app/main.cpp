@@ -4,6 +4,7 @@
 // the game reads the platform's input directly as it always has.
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -110,9 +111,12 @@ int main(int argc, char** argv) {
   // a slow frame is not made up for.
   while (GameFrame() == FrameResult::Continue) {
     if (first) {
+      // Processor time of all threads so far: on a busy machine it says more than the wall clock.
+      const long long cpuMs = static_cast<long long>(std::clock()) * 1000 / CLOCKS_PER_SEC;
       std::fprintf(stderr,
-                   "quillomere: assets loaded in %lld ms, first frame presented in %lld ms\n",
-                   loadedMs, MsSince(start));
+                   "quillomere: assets loaded in %lld ms, first frame presented in %lld ms, "
+                   "%lld ms of processor time\n",
+                   loadedMs, MsSince(start), cpuMs);
       first = false;
     }
     const int wait = 16 - (plat::NowMs() - g_lastFrameTime);
