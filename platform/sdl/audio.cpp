@@ -7,6 +7,9 @@
 // sends it to both speakers. Mono 16-bit WAV files at the mixer's rate or half of
 // it are converted here (see pcm_wav.h), and mono MP3 at its rate decoded here
 // (mp3_pcm.h); anything else goes through the library's own loaders.
+// The device opens with the first frame (or the first sound played, or the first
+// file only the library can load), not at Init: loading needs no device, and an
+// open device's thread would take processor time from the loading.
 // Without an audio device (or headless) handles still exist, calls are journalled
 // and play state is tracked, but nothing sounds.
 #include "platform/audio.h"
@@ -50,23 +53,61 @@ struct Sound {
 
 struct AudioState {
   bool initialised = false;
-  bool deviceOpen = false;
   bool mixInit = false;
+  bool deviceTried = false;  // the device was asked for; it is never asked twice
+  bool deviceOpen = false;
   std::vector<Sound> sounds;
 };
 AudioState g_audio;
 
+// Sounds get chunks while a device is open or may still open.
+bool MayHaveDevice() {
+  return !g_audio.deviceTried || g_audio.deviceOpen;
+}
+
+int Channel(const Sound& s, int buffer) {
+  return s.firstChannel + buffer;
+}
+
+bool OpenDevice() {
+  if (g_audio.deviceTried) return g_audio.deviceOpen;
+  g_audio.deviceTried = true;
+  // No allowed changes: the mixer keeps kAudio whatever the device prefers.
+  if (Mix_OpenAudioDevice(kAudio.frequency, AUDIO_S16SYS, kAudio.channels, kAudio.bufferFrames,
+                          nullptr, 0) != 0) {
+    std::fprintf(stderr, "no audio device, running silently: %s\n", Mix_GetError());
+    DropPrefetchedSounds();
+    for (Sound& s : g_audio.sounds) {
+      Mix_FreeChunk(s.chunk);
+      s.chunk = nullptr;
+      s.samples = LargeBuffer();
+    }
+    return false;
+  }
+  g_audio.deviceOpen = true;
+  Mix_AllocateChannels(static_cast<int>(g_audio.sounds.size()) * kSoundBuffers);
+  for (const Sound& s : g_audio.sounds) {
+    for (int b = 0; b < kSoundBuffers; ++b) Mix_Volume(Channel(s, b), s.volume);
+  }
+  return true;
+}
+
 // The mixer chunk for a loaded file: its converted samples when there are some
-// (`s` keeps them for the chunk), else whatever the library's loaders make of it.
+// (`s` keeps them for the chunk), else whatever the library's loaders make of
+// it, which needs the device open. Null when it is no sound, or nothing sounds.
 Mix_Chunk* MakeChunk(SoundFile* file, Sound* s) {
   if (file->pcm.get()) {
-    const size_t size = file->samples * sizeof(std::int16_t);
-    Mix_Chunk* chunk =
-        Mix_QuickLoad_RAW(static_cast<Uint8*>(file->pcm.get()), static_cast<Uint32>(size));
+    // What Mix_QuickLoad_RAW makes, which only refuses while no device is open.
+    auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
     if (!chunk) return nullptr;
-    s->samples = std::move(file->pcm);  // the chunk does not own them (allocated is 0)
+    chunk->allocated = 0;  // Mix_FreeChunk leaves the samples to `s`
+    chunk->abuf = static_cast<Uint8*>(file->pcm.get());
+    chunk->alen = static_cast<Uint32>(file->samples * sizeof(std::int16_t));
+    chunk->volume = MIX_MAX_VOLUME;
+    s->samples = std::move(file->pcm);
     return chunk;
   }
+  if (!OpenDevice()) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(file->bytes.data(), static_cast<int>(file->bytes.size()));
   return rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
 }
@@ -76,8 +117,9 @@ Sound* Find(int handle) {
   return &g_audio.sounds[static_cast<size_t>(handle)];
 }
 
-int Channel(const Sound& s, int buffer) {
-  return s.firstChannel + buffer;
+// True when the sound's play state is the mixer's rather than the bookkeeping's.
+bool Audible(const Sound& s) {
+  return s.chunk && g_audio.deviceOpen;
 }
 
 }  // namespace
@@ -86,25 +128,22 @@ void InitAudio() {
   g_audio = AudioState{};
   g_audio.initialised = true;
   if (Ctx().headless) {
+    g_audio.deviceTried = true;
     DropPrefetchedSounds();
     return;
   }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::fprintf(stderr, "no audio: %s\n", SDL_GetError());
+    g_audio.deviceTried = true;
     DropPrefetchedSounds();
     return;
   }
   g_audio.mixInit = true;
   Mix_Init(MIX_INIT_MP3);
-  // No allowed changes: the mixer keeps kAudio whatever the device prefers.
-  if (Mix_OpenAudioDevice(kAudio.frequency, AUDIO_S16SYS, kAudio.channels, kAudio.bufferFrames,
-                          nullptr, 0) != 0) {
-    std::fprintf(stderr, "no audio device, running silently: %s\n", Mix_GetError());
-    DropPrefetchedSounds();
-    return;
-  }
-  g_audio.deviceOpen = true;
-  Mix_AllocateChannels(0);
+}
+
+void OpenAudioDevice() {
+  if (g_audio.mixInit) OpenDevice();
 }
 
 void ShutdownAudio() {
@@ -153,14 +192,14 @@ SoundFile ReadSoundFile(const std::string& path) {
 }  // namespace sdl
 
 void PrefetchSounds(const std::vector<std::string>& paths) {
-  if (g_audio.initialised && !g_audio.deviceOpen) return;
+  if (g_audio.initialised && !sdl::MayHaveDevice()) return;
   sdl::QueueSounds(paths);
 }
 
 int LoadSound(const std::string& path) {
   sdl::SoundFile file;
   if (!sdl::TakePrefetchedSound(path, &file)) {
-    if (g_audio.deviceOpen) {
+    if (sdl::MayHaveDevice()) {
       file = sdl::ReadSoundFile(path);
     } else {
       file.read = ReadWholeFile(path, &file.bytes) && !file.bytes.empty();
@@ -168,14 +207,15 @@ int LoadSound(const std::string& path) {
   }
   if (!file.read) return -1;
   sdl::Sound s;
-  if (g_audio.deviceOpen) {
+  s.firstChannel = static_cast<int>(g_audio.sounds.size()) * kSoundBuffers;
+  if (sdl::MayHaveDevice()) {
     s.chunk = sdl::MakeChunk(&file, &s);
-    if (!s.chunk) {
+    // A device that failed to open just now makes this one silent like the rest.
+    if (!s.chunk && sdl::MayHaveDevice()) {
       std::fprintf(stderr, "cannot decode %s: %s\n", Cp932ToUtf8(path).c_str(), Mix_GetError());
       return -1;
     }
-    s.firstChannel = Mix_AllocateChannels(-1);
-    Mix_AllocateChannels(s.firstChannel + kSoundBuffers);
+    if (g_audio.deviceOpen) Mix_AllocateChannels(s.firstChannel + kSoundBuffers);
   }
   g_audio.sounds.push_back(std::move(s));
   return static_cast<int>(g_audio.sounds.size()) - 1;
@@ -186,7 +226,7 @@ void SetSoundVolume(int handle, int volume255) {
   if (!s) return;
   const int v = volume255 < 0 ? 0 : volume255 > 255 ? 255 : volume255;
   s->volume = v * sdl::kAudio.maxMixerVolume / 255;
-  if (!s->chunk) return;
+  if (!sdl::Audible(*s)) return;
   for (int b = 0; b < kSoundBuffers; ++b) Mix_Volume(sdl::Channel(*s, b), s->volume);
 }
 
@@ -194,7 +234,8 @@ void PlaySound(int handle, Play mode, bool fromStart) {
   sdl::Sound* s = sdl::Find(handle);
   if (!s) return;
   JournalSound(handle);
-  if (!s->chunk) {
+  if (s->chunk) sdl::OpenDevice();  // may leave every sound silent
+  if (!sdl::Audible(*s)) {
     s->silentPlaying = true;
     return;
   }
@@ -227,7 +268,7 @@ void PlaySound(int handle, Play mode, bool fromStart) {
 void StopSound(int handle) {
   sdl::Sound* s = sdl::Find(handle);
   if (!s) return;
-  if (!s->chunk) {
+  if (!sdl::Audible(*s)) {
     s->silentPlaying = false;
     return;
   }
@@ -240,7 +281,7 @@ void StopSound(int handle) {
 bool IsSoundPlaying(int handle) {
   const sdl::Sound* s = sdl::Find(handle);
   if (!s) return false;
-  if (!s->chunk) return s->silentPlaying;
+  if (!sdl::Audible(*s)) return s->silentPlaying;
   for (int b = 0; b < kSoundBuffers; ++b) {
     const int ch = sdl::Channel(*s, b);
     if (Mix_Playing(ch) && !Mix_Paused(ch)) return true;

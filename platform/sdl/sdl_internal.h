@@ -103,6 +103,8 @@ void HandleInputEvent(const SDL_Event& e);
 void ShutdownInput();
 
 void InitAudio();
+// Opens the sound device if nobody has yet; called with the first frame.
+void OpenAudioDevice();
 void ShutdownAudio();
 
 void InitText();

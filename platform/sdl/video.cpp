@@ -157,6 +157,7 @@ void Present() {
   SDL_Renderer* r = Ctx().renderer;
   if (!r) return;
   sdl::ForgetDecodedPictures();
+  sdl::OpenAudioDevice();
   if (!Ctx().drawing) return;
   sdl::DrawLogOverlay();
   if (Ctx().headless) {

@@ -257,34 +257,87 @@ std::string MonoWav(int rate, const std::vector<std::int16_t>& samples) {
 }
 
 TEST_F(Windowed, SoundsOfEveryRateLoadIntoTheMixerAtItsOwnRate) {
-  int rate = 0, channels = 0;
-  Uint16 format = 0;
-  ASSERT_EQ(Mix_QuerySpec(&rate, &format, &channels), 1) << "the dummy driver is a device";
-  EXPECT_EQ(rate, 44100);
-  EXPECT_EQ(format, AUDIO_S16SYS);
-  EXPECT_EQ(channels, 1) << "every sound is mono; SDL spreads the mix over the speakers";
   std::vector<std::int16_t> tone(2205);
   for (size_t i = 0; i < tone.size(); ++i) {
     tone[i] = static_cast<std::int16_t>(8000 * std::sin(static_cast<double>(i) * 0.3));
   }
-  // Mono at half rate and at the mixer's rate is converted here; other rates,
-  // stereo and other kinds by the library; a prefetched file loads the same as
-  // one that is not.
-  const std::vector<std::string> files = {
-      Write("half.wav", MonoWav(22050, tone)), Write("same.wav", MonoWav(44100, tone)),
-      Write("other.wav", MonoWav(48000, tone)), Write("stereo.wav", PcmWav(22050, 2, tone)),
-      Write("fetched.wav", MonoWav(22050, tone))};
-  plat::PrefetchSounds({files[4], (dir_ / "missing.wav").string()});
-  for (const std::string& f : files) {
-    const int handle = plat::LoadSound(f);
-    ASSERT_GE(handle, 0) << f;
+  // Mono at half rate and at the mixer's rate is converted here, before any
+  // device is open; a prefetched file loads the same as one that is not.
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  const std::vector<std::string> converted = {Write("half.wav", MonoWav(22050, tone)),
+                                              Write("same.wav", MonoWav(44100, tone)),
+                                              Write("fetched.wav", MonoWav(22050, tone))};
+  plat::PrefetchSounds({converted[2], (dir_ / "missing.wav").string()});
+  std::vector<int> handles;
+  for (const std::string& f : converted) handles.push_back(plat::LoadSound(f));
+  EXPECT_EQ(Mix_QuerySpec(&rate, &format, &channels), 0) << "loading needs no device";
+  // Other rates and stereo go through the library's loaders, which open it.
+  for (const std::string& f :
+       {Write("other.wav", MonoWav(48000, tone)), Write("stereo.wav", PcmWav(22050, 2, tone))}) {
+    handles.push_back(plat::LoadSound(f));
+  }
+  ASSERT_EQ(Mix_QuerySpec(&rate, &format, &channels), 1) << "the dummy driver is a device";
+  EXPECT_EQ(rate, 44100);
+  EXPECT_EQ(format, AUDIO_S16SYS);
+  EXPECT_EQ(channels, 1) << "every sound is mono; SDL spreads the mix over the speakers";
+  for (int handle : handles) {
+    ASSERT_GE(handle, 0);
     plat::PlaySound(handle, plat::Play::Loop, true);
-    EXPECT_TRUE(plat::IsSoundPlaying(handle)) << f;
+    EXPECT_TRUE(plat::IsSoundPlaying(handle)) << handle;
     plat::StopSound(handle);
-    EXPECT_FALSE(plat::IsSoundPlaying(handle)) << f;
+    EXPECT_FALSE(plat::IsSoundPlaying(handle)) << handle;
   }
   EXPECT_EQ(plat::LoadSound((dir_ / "missing.wav").string()), -1);
   EXPECT_EQ(plat::LoadSound(Write("noise.wav", "RIFF....WAVEjunk")), -1);
+}
+
+TEST_F(Windowed, TheDeviceOpensWithTheFirstFrameOrTheFirstSoundPlayed) {
+  const std::string file = Write("beep.wav", MonoWav(44100, std::vector<std::int16_t>(441, 3000)));
+  struct Case {
+    const char* what;
+    std::function<void(int)> first;
+  };
+  const Case cases[] = {
+      {"the first frame", [](int) { plat::Present(); }},
+      {"the first sound played", [](int h) { plat::PlaySound(h, plat::Play::Once, true); }},
+  };
+  for (const Case& c : cases) {
+    const int handle = plat::LoadSound(file);
+    ASSERT_GE(handle, 0) << c.what;
+    plat::SetSoundVolume(handle, 128);  // kept until the device opens
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << c.what;
+    c.first(handle);
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 1) << c.what;
+    plat::PlaySound(handle, plat::Play::Loop, true);
+    EXPECT_TRUE(plat::IsSoundPlaying(handle)) << c.what;
+    EXPECT_EQ(Mix_Volume(handle * plat::kSoundBuffers, -1), 128 * MIX_MAX_VOLUME / 255) << c.what;
+    // Again from a fresh start for the next case.
+    plat::Shutdown();
+    ASSERT_TRUE(plat::Init(plat::InitOptions{}));
+  }
+}
+
+TEST_F(Windowed, ADeviceThatWillNotOpenLeavesEverySoundSilent) {
+  plat::Shutdown();
+  // SDL's disk driver starts, but its device cannot open a file in no folder.
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", (dir_ / "no-folder" / "out.raw").string().c_str(), 1);
+  ASSERT_TRUE(plat::Init(plat::InitOptions{}));
+  const int loaded = plat::LoadSound(Write("a.wav", MonoWav(44100, {1, 2, 3, 4})));
+  ASSERT_GE(loaded, 0);
+  plat::Present();  // the device fails to open here
+  EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
+  const int later = plat::LoadSound(Write("b.wav", MonoWav(22050, {1, 2, 3, 4})));
+  ASSERT_GE(later, 0) << "still a handle, silent";
+  for (int handle : {loaded, later}) {
+    plat::PlaySound(handle, plat::Play::Once, true);
+    EXPECT_TRUE(plat::IsSoundPlaying(handle)) << "a silent play runs until stopped";
+    plat::StopSound(handle);
+    EXPECT_FALSE(plat::IsSoundPlaying(handle));
+  }
+  unsetenv("SDL_DISKAUDIOFILE");
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
 TEST_F(Windowed, Mp3DecodedHereIsWhatTheLibrarysLoaderGives) {
@@ -292,6 +345,7 @@ TEST_F(Windowed, Mp3DecodedHereIsWhatTheLibrarysLoaderGives) {
   std::ifstream in(std::string(QM_DATA_DIR) + "/oto/fallinlove_milk.mp3", std::ios::binary);
   if (!in) GTEST_SKIP() << "the data folder was not generated (QM_ASSETS=OFF)";
   mp3.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  plat::Present();  // opens the mixer
   int rate = 0, channels = 0;
   Uint16 format = 0;
   ASSERT_EQ(Mix_QuerySpec(&rate, &format, &channels), 1);
