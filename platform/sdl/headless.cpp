@@ -58,4 +58,8 @@ bool SaveScreenshot(const std::string& utf8Path) {
   return sdl::WritePngRgb(utf8Path, kScreenW, kScreenH, rgb);
 }
 
+void SetDrawing(bool on) {
+  if (sdl::Ctx().headless) sdl::Ctx().drawing = on;
+}
+
 }  // namespace plat
