@@ -1,9 +1,17 @@
 // Drawing of picture cells and boxes in the current blend mode and filter.
+#include <cmath>
+
 #include "platform/sdl/sdl_internal.h"
 #include "platform/video.h"
 
 namespace plat {
 namespace {
+
+struct DrawTable {
+  // Pixels beyond the turned picture's circle that SDL's rounding may still touch.
+  float cullMargin = 2.0f;
+};
+constexpr DrawTable kDraw;
 
 struct DrawState {
   Blend blend = Blend::None;
@@ -12,19 +20,32 @@ struct DrawState {
 };
 DrawState g_draw;
 
-// Prepares the cell's texture for one draw; null when there is nothing to draw.
-SDL_Texture* Prepare(const sdl::Cell* cell, bool transparent) {
-  if (!cell || !sdl::Ctx().renderer || !sdl::Ctx().drawing) return nullptr;
-  SDL_Texture* t = cell->texture;
+// What one draw copies from: a texture in its blend mode, alpha and filter, and
+// the rectangle of it. No texture when there is nothing to draw.
+struct Source {
+  SDL_Texture* texture = nullptr;
+  SDL_Rect src{0, 0, 0, 0};
+};
+
+// `plain`: drawn at its own size and unturned.
+Source Prepare(const sdl::Cell* cell, bool transparent, bool plain) {
+  if (!cell || !sdl::Ctx().renderer || !sdl::Ctx().drawing) return {};
   const bool alpha = g_draw.blend == Blend::Alpha;
-  if (alpha && g_draw.param <= 0) return nullptr;
-  // Without transparency a "None" draw copies the cell as an opaque block.
-  SDL_SetTextureBlendMode(t, (transparent || alpha) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-  SDL_SetTextureAlphaMod(
-      t, static_cast<Uint8>(alpha ? (g_draw.param > 255 ? 255 : g_draw.param) : 255));
+  if (alpha && g_draw.param <= 0) return {};
+  const Uint8 mod = static_cast<Uint8>(alpha ? (g_draw.param > 255 ? 255 : g_draw.param) : 255);
+  // Without transparency a "None" draw copies the cell as an opaque block. So
+  // does blending an opaque cell at full strength, pixel for pixel, and the
+  // software renderer copies far faster than it blends (a whole background a
+  // frame), fastest of all from a texture of the target's own format. Scaled or
+  // turned draws keep their path: their edges are not opaque.
+  const bool copy = !(transparent || alpha) || (cell->opaque && plain && mod == 255);
+  Source s{cell->texture, cell->src};
+  if (copy && plain && cell->copy) s = {cell->copy, {0, 0, cell->src.w, cell->src.h}};
+  SDL_SetTextureBlendMode(s.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(s.texture, mod);
   SDL_SetTextureScaleMode(
-      t, g_draw.filter == Filter::Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-  return t;
+      s.texture, g_draw.filter == Filter::Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  return s;
 }
 
 }  // namespace
@@ -46,22 +67,38 @@ void SetScaleFilter(Filter f) {
 
 void DrawPicture(float x, float y, int handle, bool transparent) {
   const sdl::Cell* cell = sdl::FindCell(handle);
-  SDL_Texture* t = Prepare(cell, transparent);
-  if (!t) return;
+  const Source s = Prepare(cell, transparent, true);
+  if (!s.texture) return;
   const SDL_FRect dst{x, y, static_cast<float>(cell->src.w), static_cast<float>(cell->src.h)};
-  SDL_RenderCopyF(sdl::Ctx().renderer, t, &cell->src, &dst);
+  SDL_RenderCopyF(sdl::Ctx().renderer, s.texture, &s.src, &dst);
 }
 
 void DrawRotaPicture(float x, float y, float scale, float angle, int handle, bool transparent) {
-  const sdl::Cell* cell = sdl::FindCell(handle);
-  SDL_Texture* t = Prepare(cell, transparent);
-  if (!t) return;
-  const float w = static_cast<float>(cell->src.w) * scale;
-  const float h = static_cast<float>(cell->src.h) * scale;
-  const SDL_FRect dst{x - w / 2, y - h / 2, w, h};
   // SDL turns clockwise for positive degrees, as the game's radians do.
   const double degrees = static_cast<double>(angle) * 180.0 / 3.14159265358979323846;
-  SDL_RenderCopyExF(sdl::Ctx().renderer, t, &cell->src, &dst, degrees, nullptr, SDL_FLIP_NONE);
+  const sdl::Cell* cell = sdl::FindCell(handle);
+  Source s = Prepare(cell, transparent, scale == 1.0f && degrees == 0.0);
+  if (!s.texture) return;
+  const float w = static_cast<float>(cell->src.w) * scale;
+  const float h = static_cast<float>(cell->src.h) * scale;
+  // A turned draw wholly off the target changes nothing, yet the software
+  // renderer would still build the turned copy (a lift's arm anywhere on the
+  // stage, every frame): stop here. The circle holds the picture at any angle.
+  const float reach = 0.5f * std::hypot(w, h) + kDraw.cullMargin;
+  if (x + reach < 0 || x - reach > kScreenW || y + reach < 0 || y - reach > kScreenH) return;
+  SDL_FRect dst{x - w / 2, y - h / 2, w, h};
+  // SDL sizes the draw in whole pixels, as here.
+  const int iw = static_cast<int>(w), ih = static_cast<int>(h);
+  if (sdl::Ctx().software && g_draw.filter == Filter::Smooth && degrees == 0.0 && iw > 0 &&
+      ih > 0 && (iw != cell->src.w || ih != cell->src.h)) {
+    if (SDL_Texture* stretched = sdl::StretchedCell(*cell, iw, ih)) {
+      const sdl::Cell pre{stretched, {0, 0, iw, ih}, false, nullptr};
+      s = Prepare(&pre, transparent, true);
+      dst.w = static_cast<float>(iw);
+      dst.h = static_cast<float>(ih);
+    }
+  }
+  SDL_RenderCopyExF(sdl::Ctx().renderer, s.texture, &s.src, &dst, degrees, nullptr, SDL_FLIP_NONE);
 }
 
 Colour MakeColour(int r, int g, int b) {

@@ -5,7 +5,10 @@
 // same plain texture (the second background copy), and a mirrored table made
 // right after its plain one mirrors the pixels already decoded. Mirrored cells
 // are textures of their own: a flipped draw costs the software renderer a
-// temporary surface every time.
+// temporary surface every time. Each cell knows whether it is wholly opaque;
+// on a software renderer an opaque cell also gets a copy in the target's pixel
+// format (ARGB8888), which SDL copies row by row where the sheet's own format
+// (RGBA) would be converted pixel by pixel.
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -35,6 +38,13 @@ struct Sheet {
   // The decoded pixels, kept for the latest sheet only until the first frame:
   // its mirrored table usually comes next.
   Image pixels;
+  // Target-format copies of its opaque cells, shared by every load of the file.
+  struct Copy {
+    SDL_Rect at;
+    bool mirrored;
+    SDL_Texture* texture;
+  };
+  std::vector<Copy> copies;
 };
 
 std::vector<SDL_Texture*> g_textures;  // owned
@@ -58,6 +68,19 @@ void MirrorCells(Image* img, const Layout& l) {
   }
 }
 
+// True when every pixel of the rectangle (inside `img`) has full alpha.
+bool Opaque(const Image& img, const SDL_Rect& r) {
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    const unsigned char* p =
+        img.rgba.data() +
+        (static_cast<size_t>(y) * static_cast<size_t>(img.w) + static_cast<size_t>(r.x)) * 4 + 3;
+    for (int x = 0; x < r.w; ++x, p += 4) {
+      if (*p != 255) return false;
+    }
+  }
+  return true;
+}
+
 SDL_Texture* MakeTexture(const unsigned char* rgba, int w, int h, int pitch) {
   SDL_Texture* t =
       SDL_CreateTexture(Ctx().renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
@@ -68,6 +91,38 @@ SDL_Texture* MakeTexture(const unsigned char* rgba, int w, int h, int pitch) {
   }
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   g_textures.push_back(t);
+  return t;
+}
+
+// The cell at `r` of the sheet's plain pixels (flipped about its centre when
+// mirrored) as a texture of the target's format, ARGB8888; shared between loads.
+SDL_Texture* TargetFormatCopy(Sheet* sheet, const SDL_Rect& r, bool mirrored) {
+  for (const Sheet::Copy& c : sheet->copies) {
+    if (c.at.x == r.x && c.at.y == r.y && c.at.w == r.w && c.at.h == r.h && c.mirrored == mirrored)
+      return c.texture;
+  }
+  std::vector<Uint32> argb(static_cast<size_t>(r.w) * static_cast<size_t>(r.h));
+  Uint32* out = argb.data();
+  for (int y = 0; y < r.h; ++y) {
+    const unsigned char* row =
+        sheet->pixels.rgba.data() +
+        (static_cast<size_t>(r.y + y) * static_cast<size_t>(sheet->w) + static_cast<size_t>(r.x)) *
+            4;
+    for (int x = 0; x < r.w; ++x) {
+      const unsigned char* p = row + static_cast<size_t>(mirrored ? r.w - 1 - x : x) * 4;
+      *out++ = static_cast<Uint32>(p[3]) << 24 | static_cast<Uint32>(p[0]) << 16 |
+               static_cast<Uint32>(p[1]) << 8 | p[2];
+    }
+  }
+  SDL_Texture* t = SDL_CreateTexture(Ctx().renderer, SDL_PIXELFORMAT_ARGB8888,
+                                     SDL_TEXTUREACCESS_STATIC, r.w, r.h);
+  if (!t) return nullptr;
+  if (SDL_UpdateTexture(t, nullptr, argb.data(), r.w * 4) != 0) {
+    SDL_DestroyTexture(t);
+    return nullptr;
+  }
+  g_textures.push_back(t);
+  sheet->copies.push_back({r, mirrored, t});
   return t;
 }
 
@@ -96,11 +151,12 @@ bool CutIntoCellTextures(Image* img, const Layout& l, bool mirrored, std::vector
   const int pitch = img->w * 4;
   for (size_t i = 0; i < cells->size(); ++i) {
     const int n = static_cast<int>(i);
-    const size_t offset = static_cast<size_t>((n / l.cols) * l.cellH) * static_cast<size_t>(pitch) +
-                          static_cast<size_t>((n % l.cols) * l.cellW) * 4;
+    const SDL_Rect at{(n % l.cols) * l.cellW, (n / l.cols) * l.cellH, l.cellW, l.cellH};
+    const size_t offset =
+        static_cast<size_t>(at.y) * static_cast<size_t>(pitch) + static_cast<size_t>(at.x) * 4;
     SDL_Texture* t = MakeTexture(img->rgba.data() + offset, l.cellW, l.cellH, pitch);
     if (!t) return false;  // cells made so far stay owned and unused
-    (*cells)[i] = {t, {0, 0, l.cellW, l.cellH}};
+    (*cells)[i] = {t, {0, 0, l.cellW, l.cellH}, Opaque(*img, at)};
   }
   return true;
 }
@@ -144,12 +200,19 @@ bool CutSheet(PictureFile* file, const Layout& l, bool mirrored, std::vector<Cel
     sheet = &g_sheets.back();
   }
   if (!Covers(sheet->w, sheet->h, l)) return false;
-  SDL_Texture* t = SheetTexture(sheet, l, mirrored);
-  if (!t) return false;
+  // Which cells are opaque, from the plain pixels (mirroring keeps each cell's
+  // alpha within it); a sheet whose pixels were let go is decoded again.
+  if (sheet->pixels.rgba.empty() && !DecodePng(sheet->bytes, &sheet->pixels)) return false;
   for (size_t i = 0; i < cells->size(); ++i) {
     const int n = static_cast<int>(i);
-    (*cells)[i] = {t, {(n % l.cols) * l.cellW, (n / l.cols) * l.cellH, l.cellW, l.cellH}};
+    Cell& c = (*cells)[i];
+    c.src = {(n % l.cols) * l.cellW, (n / l.cols) * l.cellH, l.cellW, l.cellH};
+    c.opaque = Opaque(sheet->pixels, c.src);
+    if (c.opaque && Ctx().software) c.copy = TargetFormatCopy(sheet, c.src, mirrored);
   }
+  SDL_Texture* t = SheetTexture(sheet, l, mirrored);
+  if (!t) return false;
+  for (Cell& c : *cells) c.texture = t;
   return true;
 }
 
