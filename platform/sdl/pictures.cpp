@@ -68,17 +68,9 @@ void MirrorCells(Image* img, const Layout& l) {
   }
 }
 
-// True when every pixel of the rectangle (inside `img`) has full alpha.
-bool Opaque(const Image& img, const SDL_Rect& r) {
-  for (int y = r.y; y < r.y + r.h; ++y) {
-    const unsigned char* p =
-        img.rgba.data() +
-        (static_cast<size_t>(y) * static_cast<size_t>(img.w) + static_cast<size_t>(r.x)) * 4 + 3;
-    for (int x = 0; x < r.w; ++x, p += 4) {
-      if (*p != 255) return false;
-    }
-  }
-  return true;
+// The visible part of a cell flipped about the cell's own centre.
+SDL_Rect MirrorWithin(const SDL_Rect& v, const SDL_Rect& cell) {
+  return {cell.x + (cell.x + cell.w - (v.x + v.w)), v.y, v.w, v.h};
 }
 
 SDL_Texture* MakeTexture(const unsigned char* rgba, int w, int h, int pitch) {
@@ -156,7 +148,12 @@ bool CutIntoCellTextures(Image* img, const Layout& l, bool mirrored, std::vector
         static_cast<size_t>(at.y) * static_cast<size_t>(pitch) + static_cast<size_t>(at.x) * 4;
     SDL_Texture* t = MakeTexture(img->rgba.data() + offset, l.cellW, l.cellH, pitch);
     if (!t) return false;  // cells made so far stay owned and unused
-    (*cells)[i] = {t, {0, 0, l.cellW, l.cellH}, Opaque(*img, at)};
+    const AlphaScan a = ScanAlpha(img->rgba.data(), img->w, at);  // already mirrored
+    (*cells)[i] = {t,
+                   {0, 0, l.cellW, l.cellH},
+                   a.opaque,
+                   nullptr,
+                   {a.visible.x - at.x, a.visible.y - at.y, a.visible.w, a.visible.h}};
   }
   return true;
 }
@@ -207,7 +204,9 @@ bool CutSheet(PictureFile* file, const Layout& l, bool mirrored, std::vector<Cel
     const int n = static_cast<int>(i);
     Cell& c = (*cells)[i];
     c.src = {(n % l.cols) * l.cellW, (n / l.cols) * l.cellH, l.cellW, l.cellH};
-    c.opaque = Opaque(sheet->pixels, c.src);
+    const AlphaScan a = ScanAlpha(sheet->pixels.rgba.data(), sheet->w, c.src);
+    c.opaque = a.opaque;
+    c.visible = mirrored && a.visible.w > 0 ? MirrorWithin(a.visible, c.src) : a.visible;
     if (c.opaque && Ctx().software) c.copy = TargetFormatCopy(sheet, c.src, mirrored);
   }
   SDL_Texture* t = SheetTexture(sheet, l, mirrored);
@@ -217,6 +216,26 @@ bool CutSheet(PictureFile* file, const Layout& l, bool mirrored, std::vector<Cel
 }
 
 }  // namespace
+
+AlphaScan ScanAlpha(const unsigned char* rgba, int w, const SDL_Rect& r) {
+  AlphaScan out;
+  out.opaque = true;
+  int left = r.x + r.w, right = r.x, top = r.y + r.h, bottom = r.y;
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    const unsigned char* p =
+        rgba + (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(r.x)) * 4 + 3;
+    for (int x = r.x; x < r.x + r.w; ++x, p += 4) {
+      if (*p != 255) out.opaque = false;
+      if (*p == 0) continue;
+      if (x < left) left = x;
+      if (x >= right) right = x + 1;
+      if (y < top) top = y;
+      bottom = y + 1;
+    }
+  }
+  if (left < right) out.visible = {left, top, right - left, bottom - top};
+  return out;
+}
 
 void ForgetDecodedPictures() {
   for (Sheet& s : g_sheets) s.pixels = Image{};

@@ -101,12 +101,22 @@ struct Cell {
   // An opaque cell on a software renderer: the cell alone in the target's pixel
   // format, which SDL copies row by row instead of converting every pixel.
   SDL_Texture* copy = nullptr;
+  // The smallest rectangle of `texture` holding every pixel of the cell that is
+  // not fully transparent (empty when none is): blending the rest changes nothing.
+  SDL_Rect visible{0, 0, 0, 0};
 };
+// Whether every pixel of the rectangle `r` of an RGBA picture `w` pixels wide is
+// opaque, and where its not fully transparent pixels lie (in the same coordinates).
+struct AlphaScan {
+  bool opaque = false;
+  SDL_Rect visible{0, 0, 0, 0};
+};
+AlphaScan ScanAlpha(const unsigned char* rgba, int w, const SDL_Rect& r);
 const Cell* FindCell(int handle);
 void ShutdownPictures();
 // The cell stretched to w x h with SDL's linear filter, kept for the next draw
-// (software renderer only; see stretch_cache.cpp); null on failure.
-SDL_Texture* StretchedCell(const Cell& cell, int w, int h);
+// (software renderer only; see stretch_cache.cpp); no texture on failure.
+Cell StretchedCell(const Cell& cell, int w, int h);
 void ShutdownStretchCache();
 // Frees the pixels kept for the next load of a sheet; called once frames run.
 void ForgetDecodedPictures();

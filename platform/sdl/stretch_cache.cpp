@@ -22,8 +22,7 @@ constexpr StretchTable kStretch;
 struct Stretched {
   SDL_Texture* from = nullptr;
   SDL_Rect src{0, 0, 0, 0};
-  int w = 0, h = 0;
-  SDL_Texture* texture = nullptr;  // owned
+  Cell cell;  // its texture owned
 };
 std::vector<Stretched> g_stretched;
 
@@ -31,43 +30,48 @@ bool Same(const SDL_Rect& a, const SDL_Rect& b) {
   return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
 
-// The cell stretched to w x h as SDL's software renderer stretches it; null on failure.
-SDL_Texture* Stretch(const Cell& cell, int w, int h) {
+// The cell stretched to w x h as SDL's software renderer stretches it, with
+// where its visible pixels lie; no texture on failure.
+Cell Stretch(const Cell& cell, int w, int h) {
   SDL_Renderer* r = Ctx().renderer;
   Uint32 format = 0;
-  if (SDL_QueryTexture(cell.texture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
+  if (SDL_QueryTexture(cell.texture, &format, nullptr, nullptr, nullptr) != 0) return {};
   SDL_Texture* t = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_TARGET, w, h);
-  if (!t) return nullptr;
+  if (!t) return {};
   // As SDL prepares its temporary surface: a plain copy, no modulation, linear.
   SDL_SetTextureBlendMode(cell.texture, SDL_BLENDMODE_NONE);
   SDL_SetTextureAlphaMod(cell.texture, 255);
   SDL_SetTextureColorMod(cell.texture, 255, 255, 255);
   SDL_SetTextureScaleMode(cell.texture, SDL_ScaleModeLinear);
+  std::vector<unsigned char> rgba(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
   SDL_Texture* previous = SDL_GetRenderTarget(r);
   const bool made =
-      SDL_SetRenderTarget(r, t) == 0 && SDL_RenderCopy(r, cell.texture, &cell.src, nullptr) == 0;
+      SDL_SetRenderTarget(r, t) == 0 && SDL_RenderCopy(r, cell.texture, &cell.src, nullptr) == 0 &&
+      SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) == 0;
   SDL_SetRenderTarget(r, previous);
   if (!made) {
     SDL_DestroyTexture(t);
-    return nullptr;
+    return {};
   }
-  return t;
+  const AlphaScan a = ScanAlpha(rgba.data(), w, {0, 0, w, h});
+  return {t, {0, 0, w, h}, false, nullptr, a.visible};
 }
 
 }  // namespace
 
-SDL_Texture* StretchedCell(const Cell& cell, int w, int h) {
+Cell StretchedCell(const Cell& cell, int w, int h) {
   for (const Stretched& s : g_stretched) {
-    if (s.from == cell.texture && Same(s.src, cell.src) && s.w == w && s.h == h) return s.texture;
+    if (s.from == cell.texture && Same(s.src, cell.src) && s.cell.src.w == w && s.cell.src.h == h)
+      return s.cell;
   }
   if (g_stretched.size() >= kStretch.maxEntries) ShutdownStretchCache();
-  SDL_Texture* t = Stretch(cell, w, h);
-  if (t) g_stretched.push_back({cell.texture, cell.src, w, h, t});
-  return t;
+  const Cell made = Stretch(cell, w, h);
+  if (made.texture) g_stretched.push_back({cell.texture, cell.src, made});
+  return made;
 }
 
 void ShutdownStretchCache() {
-  for (const Stretched& s : g_stretched) SDL_DestroyTexture(s.texture);
+  for (const Stretched& s : g_stretched) SDL_DestroyTexture(s.cell.texture);
   g_stretched.clear();
 }
 
