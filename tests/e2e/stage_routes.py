@@ -19,6 +19,8 @@ LIFE_MAX = 128
 CASES = [
     ("door1.txt", 1, 3, False, 0, 0),
     ("door2.txt", 2, 4, False, 0, 0),
+    ("door3.txt", 3, 5, False, 0, 0),
+    ("door4.txt", 4, 6, True, 250, 0),
 ]
 STORY_SKIP_FRAMES = 600  # X on every other frame after the door until the result
 RESULT_WAIT = 60

@@ -41,7 +41,7 @@ def route_keys(path):
 class Game:
     def __init__(self, save):
         cmd = [os.path.join(BUILD, "quillomere-sim"), "--steer", "--frames", str(LIMIT),
-               "--save", save]
+               "--save", save, "--no-draw"]  # the title's drawing of the score has its own test
         self.p = subprocess.Popen(cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                   stderr=subprocess.DEVNULL, text=True, bufsize=1)
         self.t = None

@@ -42,10 +42,17 @@ T = {  # the bot's figures, in map pixels and frames
     "ahead": 150,
     "keep_every": 30,
     "some_progress": 16,  # failing that, the change that gets furthest, if this much  # frames between kept frames (checkpoints)  # frames a change is played past the failure to be judged
-    "hazard_look": 40,  # a hazard this close ahead (plus 6 frames of speed) is jumped
+    "hazard_look": 40,  # a hazard this close ahead (plus 12 frames of speed) is jumped
     "hazard_rise": 60,  # ... when no higher than this above the player's centre (higher ones pass over)
+    "dive_near": 20,  # with --defeat, a dive kick aims at a hazard this far ahead ...
+    "dive_far": 170,
+    "dive_below": 200,  # ... and at most this far below the player's centre
+    "miss_near": 40,  # with --defeat, a hazard this far behind the player, alive, ...
+    "miss_far": 120,  # ... (and no further) is a miss the search tries to mend
+    "miss_grid": 96,  # a hazard given up on is known by its name and place on this grid
     "slide_look": 70,  # with --defeat, a hazard on the ground this close ahead is slid into
 }
+WADING = {450, 454}
 DEFEATABLE = {"banana", "hato", "maruta", "sakana", "sakka", "ueki"}
 HAZARDS = {"banana", "ctekyu", "hato", "ktekyu", "maruta", "mogura", "sakana", "sakka", "syoka",
            "ueki"}
@@ -121,7 +128,7 @@ class Controller:
 
     def __init__(self, grid, door, dash=True, defeat=False):
         self.grid, self.door, self.dash, self.defeat = grid, door, dash, defeat
-        self.climb_dir, self.kicked = 1, False
+        self.climb_dir, self.kicked, self.x_held = 1, False, False
         self.jump_left = 0
         self.tap = 0
         self.up_toggle = False
@@ -139,31 +146,42 @@ class Controller:
         return ((c - 1.5) * T["cell"], r * T["cell"])
 
     def climb(self, t, p):
-        """Wall kicks up the shaft beside the roof."""
+        """Wall kicks up the shaft beside the roof: jump at the roof's wall, and
+        each time a wall is touched in the air, a fresh jump press toward it."""
         jx, roof = self.shaft
         grounded = p["vy"] == 0
-        if p["y"] + T["half_h"] <= roof - 4:
+        over_roof = p["x"] + T["half_w"] > jx + 1.5 * T["cell"]
+        if p["y"] + T["half_h"] <= roof + 1 and (over_roof or grounded):
             return "RIGHT"
         if grounded:
+            self.kicked = False
             if p["x"] < jx - 6:
                 return "RIGHT" if p["x"] < jx - 40 or p["vx"] < 2 else ""
             if p["x"] > jx + 6:
                 return "LEFT"
             self.climb_dir = 1
             self.jump_left = 22
+            self.x_held = True
             return "X"
+        if p["wallKickState"] != 0:
+            if not self.kicked:  # pushed off: the next wall is the other one
+                self.kicked = True
+                self.climb_dir = -self.climb_dir
+            self.x_held = True
+            return ("RIGHT" if self.climb_dir > 0 else "LEFT") + " X"
+        self.kicked = False
         d = "RIGHT" if self.climb_dir > 0 else "LEFT"
         side = p["x"] + self.climb_dir * (T["half_w"] + 2)
         touching = solid(self.cell(int(side // T["cell"]), int(p["y"] // T["cell"])))
+        if touching:
+            self.jump_left = 0
+            self.x_held = not self.x_held  # release, then press afresh
+            return d + " X" if self.x_held else d
         if self.jump_left > 0:
             self.jump_left -= 1
+            self.x_held = True
             return d + " X"
-        if touching and not self.kicked:
-            self.kicked = True
-            self.climb_dir = -self.climb_dir
-            self.jump_left = 10
-            return d + " X"
-        self.kicked = False
+        self.x_held = False
         return d
 
     def cell(self, c, r):
@@ -184,8 +202,15 @@ class Controller:
         below = [self.cell(c, r) for r in range(feet, feet + 4)]
         return not any(floor_like(v) for v in below) or 480 <= below[0] <= 486
 
+    def water_ahead(self, p):
+        """Wading water just ahead at the feet: jump it (or onto the bridge over it)
+        rather than wade at a third of the speed."""
+        c = int((p["x"] + T["half_w"] + T["gap_look"] + 2 * abs(p["vx"])) // T["cell"])
+        feet = int((p["y"] + T["half_h"] + 1) // T["cell"])
+        return any(self.cell(c, r) in WADING for r in range(feet, feet + 2))
+
     def hazard_ahead(self, t, p):
-        reach = T["hazard_look"] + 6 * abs(p["vx"])
+        reach = T["hazard_look"] + 12 * abs(p["vx"])
         for name, x, y, life in t.get("objs", []):
             if name in HAZARDS and life == 1 and 0 < x - p["x"] < reach and \
                     -T["hazard_rise"] < y - p["y"] < 2 * T["half_h"]:
@@ -197,6 +222,14 @@ class Controller:
         for name, x, y, life in t.get("objs", []):
             if name in DEFEATABLE and life == 1 and 0 < x - p["x"] < reach and \
                     abs(y - p["y"]) < 40:
+                return True
+        return False
+
+    def dive_target(self, t, p):
+        """In the air: a hazard that can be struck ahead and below, in a dive's reach."""
+        for name, x, y, life in t.get("objs", []):
+            if name in DEFEATABLE and life == 1 and T["dive_near"] < x - p["x"] < T["dive_far"] and \
+                    0 < y - p["y"] < T["dive_below"]:
                 return True
         return False
 
@@ -216,10 +249,15 @@ class Controller:
                 self.slide_target(t, p):
             self.crouch = getattr(self, "crouch", 0) + 1
             return "DOWN" if self.crouch % 2 else "DOWN Z"
+        if self.defeat and not grounded and p["diveState"] == 0 and p["vy"] > -2 and \
+                self.dive_target(t, p):
+            self.jump_left = 0
+            return "RIGHT DOWN Z"
         if self.jump_left > 0:
             self.jump_left -= 1
             keys.append("X")
-        elif grounded and (self.wall_ahead(p) or self.drop_ahead(p) or self.hazard_ahead(t, p)):
+        elif grounded and (self.wall_ahead(p) or self.drop_ahead(p) or self.hazard_ahead(t, p) or
+                           (p["wading"] == 0 and self.water_ahead(p))):
             self.jump_left = 22
             keys.append("X")
         # Keep dashing: let go of RIGHT for one frame to tap it again.
@@ -239,6 +277,7 @@ class Route:
         c, r = words["goal%d" % args.door][0]
         self.door = (c * T["cell"] + 16, r * T["cell"] + 16)
         self.hints = {}  # frame -> list of keys overriding the controller
+        self.skipped, self.missed = set(), None  # with --defeat: hazards given up on
         self.runs = 0
         self.sim = Sim(args.build, args.max_frames + 10)
         ctl = Controller(grid, self.door, not args.walk, args.defeat > 0)
@@ -270,6 +309,14 @@ class Route:
             return "dead"
         if not self.args.hurt_ok and t["life"] < t["lifeMax"]:
             return "hurt"
+        if self.args.defeat:
+            # A hazard that could be struck, just left behind alive: try to take it.
+            for name, x, y, life in t.get("objs", []):
+                key = (name, int(x // T["miss_grid"]))
+                if name in DEFEATABLE and life == 1 and key not in self.skipped and \
+                        -T["miss_far"] < x - p["x"] < -T["miss_near"] and abs(y - p["y"]) < 60:
+                    self.missed = key
+                    return "missed"
         return None
 
     def play(self, until, keep_every=0):
@@ -338,6 +385,13 @@ class Route:
             if not found and best_trial and best_trial[1] > best_x + T["some_progress"]:
                 found = best_trial[2:]
                 self.hints[found[0]] = [k for n, k in dict(CHANGES)[found[1]] for _ in range(n)]
+            if not found and outcome == "missed":
+                print("  leaves %s near x %d alive" % (self.missed[0], self.missed[1] *
+                                                       T["miss_grid"]), file=sys.stderr)
+                self.skipped.add(self.missed)
+                self.back_to(frame - 1)
+                res = self.play(limit, T["keep_every"])
+                continue
             if not found:
                 print("no change gets past frame %d" % frame, file=sys.stderr)
                 with open(self.args.out + ".partial", "w") as f:

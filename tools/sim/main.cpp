@@ -4,7 +4,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -210,8 +209,8 @@ int main(int argc, char** argv) {
   std::string traceLine;
   const auto runStart = std::chrono::steady_clock::now();
   const std::clock_t cpuStart = std::clock();
-  int frame = 1;
-  for (; frame <= opts.frames; ++frame) {
+  int ran = 0;
+  for (int frame = 1; frame <= opts.frames; ++frame) {
     if (opts.steer) {
       std::string line;
       if (!std::getline(std::cin, line)) break;
@@ -223,6 +222,7 @@ int main(int argc, char** argv) {
         return Fail("frame " + std::to_string(frame) + ": " + error);
     }
     const FrameResult result = GameFrame();
+    ++ran;
     ++sceneFrames[g_sceneNo];
     if (frame == 1) {
       std::fprintf(stderr,
@@ -252,7 +252,6 @@ int main(int argc, char** argv) {
     }
     if (result == FrameResult::Quit) break;
   }
-  const int ran = std::min(frame, opts.frames);
   const double runMs =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - runStart)
           .count();
