@@ -40,13 +40,16 @@ Source Prepare(const sdl::Cell* cell, bool transparent, bool plain) {
   // does blending an opaque cell at full strength, pixel for pixel, and the
   // software renderer copies far faster than it blends (a whole background a
   // frame), fastest of all from a texture of the target's own format. Scaled or
-  // turned draws keep their path: their edges are not opaque.
-  const bool copy = !(transparent || alpha) || (cell->opaque && plain && mod == 255);
+  // turned draws keep their path: their edges are not opaque. Only where SDL
+  // copies whole pixels: a graphics card samples between them at fractional
+  // places.
+  const bool shortcuts = sdl::Ctx().software && plain;
+  const bool copy = !(transparent || alpha) || (shortcuts && cell->opaque && mod == 255);
   Source s{cell->texture, cell->src};
-  if (copy && plain && cell->copy) s = {cell->copy, {0, 0, cell->src.w, cell->src.h}};
+  if (copy && shortcuts && cell->copy) s = {cell->copy, {0, 0, cell->src.w, cell->src.h}};
   // Blending leaves the target as it is under fully transparent pixels, so a
   // plain blend needs only the cell's visible part (most sprites are margin).
-  if (!copy && plain) {
+  if (!copy && shortcuts) {
     if (cell->visible.w <= 0 || cell->visible.h <= 0) return {};
     s = {cell->texture, cell->visible, true, cell->visible.x - cell->src.x,
          cell->visible.y - cell->src.y};

@@ -28,10 +28,10 @@
 namespace {
 
 // Where to time. Found from the runner's object trace (--trace-objects): the
-// 120 frames of door2.txt with the most live objects on screen (the ball on a
-// chain, the iron balls, a pigeon and the HUD over the street), and the
-// prowler scene (row 5) once all three portraits have faded in and the first
-// line is being typed.
+// 120 frames of door4.txt, the route through the whole stage, with the most
+// live objects on screen (the ball on a chain with its links, the iron balls,
+// a pigeon, the player and the HUD in the street), and the prowler scene
+// (row 5) once all three portraits have faded in and the first line is typed.
 struct Place {
   const char* route;  // input script under tests/routes; empty for no input
   int scene;          // scene row
@@ -39,7 +39,7 @@ struct Place {
   int frames;         // frames timed
 };
 struct BenchTable {
-  Place stage{"door2.txt", 1, 4022, 120};
+  Place stage{"door4.txt", 1, 3572, 120};
   Place story{"", 5, 240, 120};
   int iterations = 10;
 };
