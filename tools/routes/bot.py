@@ -49,7 +49,8 @@ T = {  # the bot's figures, in map pixels and frames
     "dive_below": 200,  # ... and at most this far below the player's centre
     "miss_near": 40,  # with --defeat, a hazard this far behind the player, alive, ...
     "miss_far": 120,  # ... (and no further) is a miss the search tries to mend
-    "miss_grid": 96,  # a hazard given up on is known by its name and place on this grid
+    "miss_grid": 96,
+    "defeat_pace": 4.5,  # px a frame a change that takes a missed hazard must keep up  # a hazard given up on is known by its name and place on this grid
     "slide_look": 70,  # with --defeat, a hazard on the ground this close ahead is slid into
 }
 WADING = {450, 454}
@@ -247,6 +248,8 @@ class Controller:
         grounded = p["vy"] == 0
         if self.defeat and grounded and p["slideState"] == 0 and self.jump_left == 0 and \
                 self.slide_target(t, p):
+            if p["rightDash"] == 100:
+                return "RIGHT Z"  # a slide out of the dash keeps most of the speed
             self.crouch = getattr(self, "crouch", 0) + 1
             return "DOWN" if self.crouch % 2 else "DOWN Z"
         if self.defeat and not grounded and p["diveState"] == 0 and p["vy"] > -2 and \
@@ -373,8 +376,13 @@ class Route:
                     self.hints[at] = [k for n, k in seq for _ in range(n)]
                     self.back_to(at - 1)
                     trial = self.play(min(limit, frame + T["ahead"]))
-                    if (trial[0] == "door" or trial[2] > best_x + T["past_failure"] or
-                            (self.args.defeat and trial[3] > destroyed and trial[1] > frame)):
+                    keeps_pace = trial[2] >= best_x + (trial[1] - frame) * T["defeat_pace"]
+                    if outcome == "missed":  # a defeat is only worth it at the chase's pace
+                        better = trial[3] > destroyed and trial[1] > frame and keeps_pace
+                    else:
+                        better = trial[0] == "door" or trial[2] > best_x + T["past_failure"] or \
+                            (self.args.defeat and trial[3] > destroyed and trial[1] > frame)
+                    if better:
                         found = (at, name)
                         break
                     if trial[1] > frame and (best_trial is None or trial[2] > best_trial[1]):
@@ -382,7 +390,8 @@ class Route:
                     del self.hints[at]
                 if found:
                     break
-            if not found and best_trial and best_trial[1] > best_x + T["some_progress"]:
+            if not found and best_trial and best_trial[1] > best_x + T["some_progress"] and \
+                    outcome != "missed":
                 found = best_trial[2:]
                 self.hints[found[0]] = [k for n, k in dict(CHANGES)[found[1]] for _ in range(n)]
             if not found and outcome == "missed":
