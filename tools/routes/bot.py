@@ -49,6 +49,8 @@ T = {  # the bot's figures, in map pixels and frames
     "dive_below": 200,  # ... and at most this far below the player's centre
     "miss_near": 40,  # with --defeat, a hazard this far behind the player, alive, ...
     "miss_far": 120,  # ... (and no further) is a miss the search tries to mend
+    "miss_above": 100,  # ... and within these heights of its centre (a shelf's peels count)
+    "miss_below": 60,
     "miss_grid": 96,
     "defeat_pace": 4.5,  # px a frame a change that takes a missed hazard must keep up  # a hazard given up on is known by its name and place on this grid
     "slide_look": 70,  # with --defeat, a hazard on the ground this close ahead is slid into
@@ -317,7 +319,8 @@ class Route:
             for name, x, y, life in t.get("objs", []):
                 key = (name, int(x // T["miss_grid"]))
                 if name in DEFEATABLE and life == 1 and key not in self.skipped and \
-                        -T["miss_far"] < x - p["x"] < -T["miss_near"] and abs(y - p["y"]) < 60:
+                        -T["miss_far"] < x - p["x"] < -T["miss_near"] and \
+                        -T["miss_above"] < y - p["y"] < T["miss_below"]:
                     self.missed = key
                     return "missed"
         return None
