@@ -248,13 +248,14 @@ class Controller:
             return self.climb(t, p)
         keys = ["RIGHT"]
         grounded = p["vy"] == 0
-        if self.defeat and grounded and p["slideState"] == 0 and self.jump_left == 0 and \
+        hunting = self.defeat and t["destroyCount"] < self.defeat
+        if hunting and grounded and p["slideState"] == 0 and self.jump_left == 0 and \
                 self.slide_target(t, p):
             if p["rightDash"] == 100:
                 return "RIGHT Z"  # a slide out of the dash keeps most of the speed
             self.crouch = getattr(self, "crouch", 0) + 1
             return "DOWN" if self.crouch % 2 else "DOWN Z"
-        if self.defeat and not grounded and p["diveState"] == 0 and p["vy"] > -2 and \
+        if hunting and not grounded and p["diveState"] == 0 and p["vy"] > -2 and \
                 self.dive_target(t, p):
             self.jump_left = 0
             return "RIGHT DOWN Z"
@@ -285,7 +286,7 @@ class Route:
         self.skipped, self.missed = set(), None  # with --defeat: hazards given up on
         self.runs = 0
         self.sim = Sim(args.build, args.max_frames + 10)
-        ctl = Controller(grid, self.door, not args.walk, args.defeat > 0)
+        ctl = Controller(grid, self.door, not args.walk, args.defeat)
         # state: frame, controller, pending keys, last trace, best x and its frame
         self.state = {"frame": 0, "ctl": ctl, "pending": [], "t": None, "best_x": 0.0,
                       "best_at": 1}
@@ -314,7 +315,7 @@ class Route:
             return "dead"
         if not self.args.hurt_ok and t["life"] < t["lifeMax"]:
             return "hurt"
-        if self.args.defeat:
+        if self.args.defeat and t["destroyCount"] < self.args.defeat:
             # A hazard that could be struck, just left behind alive: try to take it.
             for name, x, y, life in t.get("objs", []):
                 key = (name, int(x // T["miss_grid"]))
@@ -448,6 +449,8 @@ def main():
             f = line.split()
             if len(f) >= 4 and f[0] in changes and f[1:3] == ["at", "frame"]:
                 route.hints[int(f[3])] = [k for n, k in changes[f[0]] for _ in range(n)]
+            elif len(f) >= 6 and f[0] == "leaves" and f[2:4] == ["near", "x"]:
+                route.skipped.add((f[1], int(f[4]) // T["miss_grid"]))
     if args.walk:
         args.hurt_ok = True
         outcome, frame, best_x, _ = route.play(args.max_frames)
