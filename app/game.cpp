@@ -18,16 +18,21 @@
 
 namespace {
 constexpr int kStartLife = 128;
+
+// What a fresh start leaves in the globals that no scene load sets.
+void ResetPlayState() {
+  g_screenShake = 0.0;
+  g_life = g_lifeMax = kStartLife;
+  g_timeLeft = g_destroyCount = g_exitBit = 0;
 }
+}  // namespace
 
 void GameStartup(const std::string& dataRoot, const std::string& saveRoot) {
   g_dataRoot = dataRoot;
   g_saveRoot = saveRoot;
   LoadAssetTables();
   buildGlyphMap();
-  g_screenShake = 0.0;
-  g_life = g_lifeMax = kStartLife;
-  g_timeLeft = g_destroyCount = g_exitBit = 0;
+  ResetPlayState();
   LoadKeyConfig();
   FillSceneTable();
   LoadStoryScripts();
@@ -36,6 +41,13 @@ void GameStartup(const std::string& dataRoot, const std::string& saveRoot) {
 FrameResult GameFrame() {
   if (plat::PumpMessages()) return FrameResult::Quit;
   if (!plat::ClearScreen()) return FrameResult::Quit;
+  GameStep();
+  if (g_keyCount[KEY_ESCAPE] != 0) return FrameResult::Quit;
+  plat::Present();
+  return FrameResult::Continue;
+}
+
+void GameStep() {
   TakeFrameInput();
   ReadKeyboard();
   ReadPad();
@@ -56,9 +68,6 @@ FrameResult GameFrame() {
     default:
       break;
   }
-  if (g_keyCount[KEY_ESCAPE] != 0) return FrameResult::Quit;
-  plat::Present();
-  return FrameResult::Continue;
 }
 
 void GameShutdown() {
@@ -66,6 +75,16 @@ void GameShutdown() {
     if (o != &g_mapObject && o != &g_haikeiObject) delete o;
   }
   g_objList.clear();
+}
+
+void GameRestart(int scene) {
+  GameShutdown();
+  StopMusic();
+  ResetPlayState();
+  for (auto& c : g_keyCount) c = 0;
+  for (auto& c : g_padCount) c = 0;
+  g_mainState = 0;
+  g_sceneNo = scene;
 }
 
 std::string EndStateText(int frames) {

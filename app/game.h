@@ -10,9 +10,15 @@ enum class FrameResult { Continue, Quit };
 // One frame: pump messages, clear, read input, one main-state step, present.
 // Quit when the window closes or Escape is held (then nothing is presented).
 FrameResult GameFrame();
+// The frame's own work between the clear and the present: take the input, run
+// one main-state step. The benchmarks time it without the runner's picture copy.
+void GameStep();
 
 // Destroys every object left in the list.
 void GameShutdown();
+// Back to the state GameStartup left, every object gone and no key held, with
+// `scene` to be loaded by the next frame: a replay from here runs as the first did.
+void GameRestart(int scene);
 
 // The state a recording or replay ends in, as one line of NAME=VALUE words:
 // frames, scene, mainState, stagePhase, exitBit and the player's x,y (or none).

@@ -9,5 +9,9 @@ void SetScriptedInput(const unsigned char keys[256], int pad, int mouseX, int mo
                       int mouseButtons);
 // Saves the last presented picture as a 512 x 384 PNG; false on failure.
 bool SaveScreenshot(const std::string& utf8Path);
+// Turns drawing off and on again between frames, as InitOptions::draw does for
+// a whole run: off, clears, draws and presents do nothing. The game's logic is
+// the same either way. A windowed run always draws.
+void SetDrawing(bool on);
 
 }  // namespace plat

@@ -6,6 +6,9 @@
 
 #include "app/game.h"
 #include "app/input.h"
+#include "app/input_script.h"
+#include "app/input_source.h"
+#include "platform/headless.h"
 #include "tests/test_support.h"
 #include "world/map.h"
 
@@ -146,6 +149,70 @@ TEST_F(MainLoopTest, FrameStepsLoadRunUnloadAndEscapeEndsWithoutPresent) {
   fake::SetKey(KEY_ESCAPE, false);
   fake::SetQuit(true);
   EXPECT_EQ(GameFrame(), FrameResult::Quit);
+  GameShutdown();
+}
+
+// A one-screen scene with the player standing on a floor.
+std::string PlayerOnAFloor() {
+  std::string s;
+  for (int r = 0; r < 12; ++r) {
+    for (int c = 0; c < 16; ++c) {
+      s += r == 9 && c == 2 ? "kikuo:-1" : r >= 10 ? "1" : "-1";
+      s += c < 15 ? "," : "\n";
+    }
+  }
+  return s;
+}
+
+TEST_F(MainLoopTest, ARestartReplaysTheSameFramesWithNoKeyStillHeld) {
+  dir_.Write("csv/move1.csv", PlayerOnAFloor());
+  GameStartup(dir_.path(), dir_.path());
+  C_inputscript script;
+  std::string error;
+  // Runs after the countdown and ends with Z and RIGHT held: their counters
+  // must not reach the replay.
+  ASSERT_TRUE(script.parse("1-200 RIGHT\n150-160 X\n190-200 Z\n", &error)) << error;
+  std::string ends[2];
+  for (std::string& end : ends) {
+    GameRestart(2);
+    EXPECT_TRUE(g_objList.empty());
+    EXPECT_EQ(g_mainState, 0);
+    EXPECT_EQ(g_keyCount[KEY_RIGHT], 0);
+    EXPECT_EQ(g_keyCount[KEY_Z], 0);
+    C_scriptinput input(&script, false);
+    SetInputSource(&input);
+    for (int f = 0; f < 200; ++f) GameFrame();
+    SetInputSource(nullptr);
+    end = EndStateText(200);
+    EXPECT_GT(g_keyCount[KEY_Z], 0);
+    g_life = 3;  // as a hurt run leaves it
+    g_screenShake = 2.0;
+  }
+  EXPECT_EQ(ends[0], ends[1]);
+  EXPECT_EQ(ends[0].find("player=none"), std::string::npos) << ends[0];
+  EXPECT_EQ(ends[0].find("player=80,"), std::string::npos) << "the player never moved";
+  GameShutdown();
+}
+
+TEST_F(MainLoopTest, WithDrawingOffTheFakeRecordsNoPicturesButSoundsAndLogs) {
+  GameStartup(dir_.path(), dir_.path());
+  plat::SetDrawing(false);
+  GameFrame();  // the title: no level file, a log line
+  EXPECT_EQ(fake::CallsOf(fake::Op::Log).size(), 1u);
+  dir_.Write("csv/move1.csv", PlayerOnAFloor());
+  GameRestart(2);
+  for (int f = 0; f < 100; ++f) GameFrame();  // the countdown's beats
+  EXPECT_FALSE(fake::CallsOf(fake::Op::SoundPlay).empty());
+  for (fake::Op op : {fake::Op::Clear, fake::Op::DrawPicture, fake::Op::DrawRota, fake::Op::FillBox,
+                      fake::Op::DrawString, fake::Op::Present}) {
+    EXPECT_TRUE(fake::CallsOf(op).empty()) << static_cast<int>(op);
+  }
+  plat::SetDrawing(true);
+  GameFrame();
+  EXPECT_EQ(fake::CallsOf(fake::Op::Clear).size(), 1u);
+  EXPECT_FALSE(fake::CallsOf(fake::Op::DrawPicture).empty()) << "the floor";
+  EXPECT_FALSE(fake::CallsOf(fake::Op::DrawRota).empty()) << "the player";
+  EXPECT_EQ(fake::CallsOf(fake::Op::Present).size(), 1u);
   GameShutdown();
 }
 

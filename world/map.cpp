@@ -47,18 +47,24 @@ C_map::C_map() {
 }
 
 void C_map::draw() {
-  const int rEnd = EndCell(g_scrollY, plat::kScreenH);
+  const SceneDef& scene = CurrentScene();
+  if (scene.rows <= 0 || scene.columns <= 0) return;
+  const int rFirst = FirstCell(g_scrollY), rEnd = EndCell(g_scrollY, plat::kScreenH);
   const int cFirst = FirstCell(g_scrollX), cEnd = EndCell(g_scrollX, plat::kScreenW);
-  for (int i = FirstCell(g_scrollY); i < rEnd; ++i) {
-    const int row = WrapRow(i);
-    if (row < 0 || row >= kMapRows) continue;
-    for (int j = cFirst; j < cEnd; ++j) {
-      const int col = WrapColumn(j);
-      if (col < 0 || col >= kMapColumns) continue;
-      const int v = g_mapData[row][col];
+  // The wrapped row and column follow the loop one step at a time: the division
+  // is done once a frame, not once a cell.
+  int row = Wrap(rFirst, scene.rows);
+  const int firstCol = Wrap(cFirst, scene.columns);
+  for (int i = rFirst; i < rEnd; ++i, row = row + 1 == scene.rows ? 0 : row + 1) {
+    if (row >= kMapRows) continue;
+    const std::int32_t* cells = g_mapData[row];
+    const float y = static_cast<float>(kCell * i - g_scrollY);
+    int col = firstCol;
+    for (int j = cFirst; j < cEnd; ++j, col = col + 1 == scene.columns ? 0 : col + 1) {
+      if (col >= kMapColumns) continue;
+      const int v = cells[col];
       if (v < 0 || v >= kTileCells) continue;
-      plat::DrawPicture(static_cast<float>(kCell * j - g_scrollX),
-                        static_cast<float>(kCell * i - g_scrollY), g_tilePics[v], true);
+      plat::DrawPicture(static_cast<float>(kCell * j - g_scrollX), y, g_tilePics[v], true);
     }
   }
 }

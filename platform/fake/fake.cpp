@@ -25,6 +25,7 @@ struct State {
   int pad = 0, mouseX = 0, mouseY = 0, mouseButtons = 0;
   bool quit = false;
   int clock = 0;
+  bool drawing = true;  // off: clears, draws and presents are not recorded
 };
 State& S() {
   static State s;
@@ -32,6 +33,10 @@ State& S() {
 }
 void Record(Call c) {
   S().calls.push_back(std::move(c));
+}
+// Clears, draws and presents, which plat::SetDrawing(false) silences.
+void RecordDraw(Call c) {
+  if (S().drawing) Record(std::move(c));
 }
 
 }  // namespace
@@ -101,11 +106,11 @@ bool PumpMessages() {
   return S().quit;
 }
 bool ClearScreen() {
-  fake::Record({Op::Clear});
+  fake::RecordDraw({Op::Clear});
   return true;
 }
 void Present() {
-  fake::Record({Op::Present});
+  fake::RecordDraw({Op::Present});
 }
 
 bool LoadDivPicture(const std::string& path, int total, int, int, int, int, int* handles,
@@ -125,12 +130,12 @@ bool LoadDivPicture(const std::string& path, int total, int, int, int, int, int*
 void DrawPicture(float x, float y, int handle, bool transparent) {
   Call c{Op::DrawPicture, handle, x, y};
   c.transparent = transparent;
-  fake::Record(c);
+  fake::RecordDraw(c);
 }
 void DrawRotaPicture(float x, float y, float scale, float angle, int handle, bool transparent) {
   Call c{Op::DrawRota, handle, x, y, scale, angle};
   c.transparent = transparent;
-  fake::Record(c);
+  fake::RecordDraw(c);
 }
 void SetBlendMode(Blend mode, int param) {
   Call c{Op::Blend};
@@ -153,13 +158,13 @@ void FillBox(int x1, int y1, int x2, int y2, Colour col) {
   c.i3 = x2;
   c.i4 = y2;
   c.colour = col;
-  fake::Record(c);
+  fake::RecordDraw(c);
 }
 void DrawString(int x, int y, const std::string& text, Colour col) {
   Call c{Op::DrawString, -1, static_cast<float>(x), static_cast<float>(y)};
   c.colour = col;
   c.text = text;
-  fake::Record(c);
+  fake::RecordDraw(c);
 }
 void LogPrint(const std::string& text) {
   Call c{Op::Log};
@@ -228,6 +233,9 @@ void SetScriptedInput(const unsigned char keys[256], int pad, int mouseX, int mo
 }
 bool SaveScreenshot(const std::string&) {
   return false;
+}
+void SetDrawing(bool on) {
+  S().drawing = on;
 }
 
 }  // namespace plat

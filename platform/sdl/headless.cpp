@@ -1,6 +1,7 @@
 // Frame capture for the headless runner (scripted input lives with the input code).
 #include "platform/headless.h"
 
+#include <cstring>
 #include <vector>
 
 #include "platform/sdl/sdl_internal.h"
@@ -9,7 +10,9 @@
 namespace plat {
 namespace sdl {
 namespace {
-std::vector<unsigned char> g_presented;  // RGB of the last presented picture (headless)
+// ARGB8888 rows of the last presented picture (headless), as the target holds
+// them: every frame only copies them, and a screenshot converts.
+std::vector<unsigned char> g_presented;
 
 // Reads ARGB8888 pixels into packed RGB.
 void ToRgb(const unsigned char* argb, int pitch, std::vector<unsigned char>* rgb) {
@@ -19,7 +22,7 @@ void ToRgb(const unsigned char* argb, int pitch, std::vector<unsigned char>* rgb
     const unsigned char* row = argb + static_cast<size_t>(y) * static_cast<size_t>(pitch);
     for (int x = 0; x < kScreenW; ++x) {
       Uint32 p;
-      SDL_memcpy(&p, row + x * 4, 4);
+      std::memcpy(&p, row + x * 4, 4);
       *out++ = static_cast<unsigned char>(p >> 16);
       *out++ = static_cast<unsigned char>(p >> 8);
       *out++ = static_cast<unsigned char>(p);
@@ -31,8 +34,15 @@ void ToRgb(const unsigned char* argb, int pitch, std::vector<unsigned char>* rgb
 void RememberPresentedPicture() {
   SDL_Surface* s = Ctx().surface;
   if (!s) return;
+  const size_t rowBytes = static_cast<size_t>(kScreenW) * 4;
+  g_presented.resize(rowBytes * kScreenH);
   SDL_LockSurface(s);
-  ToRgb(static_cast<const unsigned char*>(s->pixels), s->pitch, &g_presented);
+  for (int y = 0; y < kScreenH; ++y) {
+    std::memcpy(g_presented.data() + rowBytes * static_cast<size_t>(y),
+                static_cast<const unsigned char*>(s->pixels) +
+                    static_cast<size_t>(y) * static_cast<size_t>(s->pitch),
+                rowBytes);
+  }
   SDL_UnlockSurface(s);
 }
 
@@ -43,7 +53,9 @@ bool SaveScreenshot(const std::string& utf8Path) {
   if (!c.renderer) return false;
   if (c.headless) {
     if (sdl::g_presented.empty()) return false;
-    return sdl::WritePngRgb(utf8Path, kScreenW, kScreenH, sdl::g_presented);
+    std::vector<unsigned char> rgb;
+    sdl::ToRgb(sdl::g_presented.data(), kScreenW * 4, &rgb);
+    return sdl::WritePngRgb(utf8Path, kScreenW, kScreenH, rgb);
   }
   // Windowed: the picture target still holds the last frame until the next clear.
   std::vector<unsigned char> argb(static_cast<size_t>(kScreenW) * kScreenH * 4);
@@ -56,6 +68,10 @@ bool SaveScreenshot(const std::string& utf8Path) {
   std::vector<unsigned char> rgb;
   sdl::ToRgb(argb.data(), kScreenW * 4, &rgb);
   return sdl::WritePngRgb(utf8Path, kScreenW, kScreenH, rgb);
+}
+
+void SetDrawing(bool on) {
+  if (sdl::Ctx().headless) sdl::Ctx().drawing = on;
 }
 
 }  // namespace plat

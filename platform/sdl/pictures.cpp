@@ -5,7 +5,10 @@
 // same plain texture (the second background copy), and a mirrored table made
 // right after its plain one mirrors the pixels already decoded. Mirrored cells
 // are textures of their own: a flipped draw costs the software renderer a
-// temporary surface every time.
+// temporary surface every time. Each cell knows whether it is wholly opaque;
+// on a software renderer an opaque cell also gets a copy in the target's pixel
+// format (ARGB8888), which SDL copies row by row where the sheet's own format
+// (RGBA) would be converted pixel by pixel.
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -35,6 +38,13 @@ struct Sheet {
   // The decoded pixels, kept for the latest sheet only until the first frame:
   // its mirrored table usually comes next.
   Image pixels;
+  // Target-format copies of its opaque cells, shared by every load of the file.
+  struct Copy {
+    SDL_Rect at;
+    bool mirrored;
+    SDL_Texture* texture;
+  };
+  std::vector<Copy> copies;
 };
 
 std::vector<SDL_Texture*> g_textures;  // owned
@@ -58,6 +68,11 @@ void MirrorCells(Image* img, const Layout& l) {
   }
 }
 
+// The visible part of a cell flipped about the cell's own centre.
+SDL_Rect MirrorWithin(const SDL_Rect& v, const SDL_Rect& cell) {
+  return {cell.x + (cell.x + cell.w - (v.x + v.w)), v.y, v.w, v.h};
+}
+
 SDL_Texture* MakeTexture(const unsigned char* rgba, int w, int h, int pitch) {
   SDL_Texture* t =
       SDL_CreateTexture(Ctx().renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
@@ -68,6 +83,38 @@ SDL_Texture* MakeTexture(const unsigned char* rgba, int w, int h, int pitch) {
   }
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   g_textures.push_back(t);
+  return t;
+}
+
+// The cell at `r` of the sheet's plain pixels (flipped about its centre when
+// mirrored) as a texture of the target's format, ARGB8888; shared between loads.
+SDL_Texture* TargetFormatCopy(Sheet* sheet, const SDL_Rect& r, bool mirrored) {
+  for (const Sheet::Copy& c : sheet->copies) {
+    if (c.at.x == r.x && c.at.y == r.y && c.at.w == r.w && c.at.h == r.h && c.mirrored == mirrored)
+      return c.texture;
+  }
+  std::vector<Uint32> argb(static_cast<size_t>(r.w) * static_cast<size_t>(r.h));
+  Uint32* out = argb.data();
+  for (int y = 0; y < r.h; ++y) {
+    const unsigned char* row =
+        sheet->pixels.rgba.data() +
+        (static_cast<size_t>(r.y + y) * static_cast<size_t>(sheet->w) + static_cast<size_t>(r.x)) *
+            4;
+    for (int x = 0; x < r.w; ++x) {
+      const unsigned char* p = row + static_cast<size_t>(mirrored ? r.w - 1 - x : x) * 4;
+      *out++ = static_cast<Uint32>(p[3]) << 24 | static_cast<Uint32>(p[0]) << 16 |
+               static_cast<Uint32>(p[1]) << 8 | p[2];
+    }
+  }
+  SDL_Texture* t = SDL_CreateTexture(Ctx().renderer, SDL_PIXELFORMAT_ARGB8888,
+                                     SDL_TEXTUREACCESS_STATIC, r.w, r.h);
+  if (!t) return nullptr;
+  if (SDL_UpdateTexture(t, nullptr, argb.data(), r.w * 4) != 0) {
+    SDL_DestroyTexture(t);
+    return nullptr;
+  }
+  g_textures.push_back(t);
+  sheet->copies.push_back({r, mirrored, t});
   return t;
 }
 
@@ -96,11 +143,17 @@ bool CutIntoCellTextures(Image* img, const Layout& l, bool mirrored, std::vector
   const int pitch = img->w * 4;
   for (size_t i = 0; i < cells->size(); ++i) {
     const int n = static_cast<int>(i);
-    const size_t offset = static_cast<size_t>((n / l.cols) * l.cellH) * static_cast<size_t>(pitch) +
-                          static_cast<size_t>((n % l.cols) * l.cellW) * 4;
+    const SDL_Rect at{(n % l.cols) * l.cellW, (n / l.cols) * l.cellH, l.cellW, l.cellH};
+    const size_t offset =
+        static_cast<size_t>(at.y) * static_cast<size_t>(pitch) + static_cast<size_t>(at.x) * 4;
     SDL_Texture* t = MakeTexture(img->rgba.data() + offset, l.cellW, l.cellH, pitch);
     if (!t) return false;  // cells made so far stay owned and unused
-    (*cells)[i] = {t, {0, 0, l.cellW, l.cellH}};
+    const AlphaScan a = ScanAlpha(img->rgba.data(), img->w, at);  // already mirrored
+    (*cells)[i] = {t,
+                   {0, 0, l.cellW, l.cellH},
+                   a.opaque,
+                   nullptr,
+                   {a.visible.x - at.x, a.visible.y - at.y, a.visible.w, a.visible.h}};
   }
   return true;
 }
@@ -144,16 +197,45 @@ bool CutSheet(PictureFile* file, const Layout& l, bool mirrored, std::vector<Cel
     sheet = &g_sheets.back();
   }
   if (!Covers(sheet->w, sheet->h, l)) return false;
-  SDL_Texture* t = SheetTexture(sheet, l, mirrored);
-  if (!t) return false;
+  // Which cells are opaque, from the plain pixels (mirroring keeps each cell's
+  // alpha within it); a sheet whose pixels were let go is decoded again.
+  if (sheet->pixels.rgba.empty() && !DecodePng(sheet->bytes, &sheet->pixels)) return false;
   for (size_t i = 0; i < cells->size(); ++i) {
     const int n = static_cast<int>(i);
-    (*cells)[i] = {t, {(n % l.cols) * l.cellW, (n / l.cols) * l.cellH, l.cellW, l.cellH}};
+    Cell& c = (*cells)[i];
+    c.src = {(n % l.cols) * l.cellW, (n / l.cols) * l.cellH, l.cellW, l.cellH};
+    const AlphaScan a = ScanAlpha(sheet->pixels.rgba.data(), sheet->w, c.src);
+    c.opaque = a.opaque;
+    c.visible = mirrored && a.visible.w > 0 ? MirrorWithin(a.visible, c.src) : a.visible;
+    if (c.opaque && Ctx().software) c.copy = TargetFormatCopy(sheet, c.src, mirrored);
   }
+  SDL_Texture* t = SheetTexture(sheet, l, mirrored);
+  if (!t) return false;
+  for (Cell& c : *cells) c.texture = t;
   return true;
 }
 
 }  // namespace
+
+AlphaScan ScanAlpha(const unsigned char* rgba, int w, const SDL_Rect& r) {
+  AlphaScan out;
+  out.opaque = true;
+  int left = r.x + r.w, right = r.x, top = r.y + r.h, bottom = r.y;
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    const unsigned char* p =
+        rgba + (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(r.x)) * 4 + 3;
+    for (int x = r.x; x < r.x + r.w; ++x, p += 4) {
+      if (*p != 255) out.opaque = false;
+      if (*p == 0) continue;
+      if (x < left) left = x;
+      if (x >= right) right = x + 1;
+      if (y < top) top = y;
+      bottom = y + 1;
+    }
+  }
+  if (left < right) out.visible = {left, top, right - left, bottom - top};
+  return out;
+}
 
 void ForgetDecodedPictures() {
   for (Sheet& s : g_sheets) s.pixels = Image{};

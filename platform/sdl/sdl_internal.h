@@ -16,7 +16,8 @@ namespace plat::sdl {
 
 struct Context {
   bool headless = false;
-  bool drawing = true;  // false: clears, draws and presents do nothing
+  bool software = false;  // the renderer draws on the processor (always when headless)
+  bool drawing = true;    // false: clears, draws and presents do nothing
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* target = nullptr;   // the 512 x 384 picture (windowed)
@@ -125,9 +126,28 @@ SDL_Rect PictureRect(int outputW, int outputH);
 struct Cell {
   SDL_Texture* texture = nullptr;
   SDL_Rect src{0, 0, 0, 0};
+  // Every pixel fully opaque: blending it over anything gives the plain copy.
+  bool opaque = false;
+  // An opaque cell on a software renderer: the cell alone in the target's pixel
+  // format, which SDL copies row by row instead of converting every pixel.
+  SDL_Texture* copy = nullptr;
+  // The smallest rectangle of `texture` holding every pixel of the cell that is
+  // not fully transparent (empty when none is): blending the rest changes nothing.
+  SDL_Rect visible{0, 0, 0, 0};
 };
+// Whether every pixel of the rectangle `r` of an RGBA picture `w` pixels wide is
+// opaque, and where its not fully transparent pixels lie (in the same coordinates).
+struct AlphaScan {
+  bool opaque = false;
+  SDL_Rect visible{0, 0, 0, 0};
+};
+AlphaScan ScanAlpha(const unsigned char* rgba, int w, const SDL_Rect& r);
 const Cell* FindCell(int handle);
 void ShutdownPictures();
+// The cell stretched to w x h with SDL's linear filter, kept for the next draw
+// (software renderer only; see stretch_cache.cpp); no texture on failure.
+Cell StretchedCell(const Cell& cell, int w, int h);
+void ShutdownStretchCache();
 // Frees the pixels kept for the next load of a sheet; called once frames run.
 void ForgetDecodedPictures();
 // Blend mode None, nearest filtering.

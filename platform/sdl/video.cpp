@@ -53,6 +53,7 @@ bool MakeHeadlessTarget() {
       SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!Ctx().surface) return false;
   Ctx().renderer = SDL_CreateSoftwareRenderer(Ctx().surface);
+  Ctx().software = true;
   return Ctx().renderer != nullptr;
 }
 
@@ -71,6 +72,9 @@ bool MakeWindow(const InitOptions& opts) {
         SDL_CreateRenderer(Ctx().window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   }
   if (!Ctx().renderer) return false;
+  SDL_RendererInfo info;
+  Ctx().software =
+      SDL_GetRendererInfo(Ctx().renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   Ctx().target = SDL_CreateTexture(Ctx().renderer, SDL_PIXELFORMAT_ARGB8888,
                                    SDL_TEXTUREACCESS_TARGET, kScreenW, kScreenH);
   if (!Ctx().target) return false;
@@ -119,6 +123,7 @@ void Shutdown() {
   sdl::ShutdownText();
   sdl::ShutdownAudio();
   sdl::ShutdownInput();
+  sdl::ShutdownStretchCache();
   sdl::ShutdownPictures();
   sdl::Context& c = Ctx();
   if (c.target) SDL_DestroyTexture(c.target);

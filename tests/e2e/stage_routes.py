@@ -17,8 +17,8 @@ RESULT_ROW, GAMEOVER_ROW = 8, 10
 LIFE_MAX = 128
 # route file, door, the door's story row, no damage, least time left, least defeats
 CASES = [
-    ("door1.txt", 1, 3, False, 0, 0),
-    ("door2.txt", 2, 4, False, 0, 0),
+    ("door1.txt", 1, 3, True, 0, 0),
+    ("door2.txt", 2, 4, True, 0, 0),
     ("door3.txt", 3, 5, False, 0, 0),
     ("door4.txt", 4, 6, True, 250, 0),
 ]

@@ -1,10 +1,13 @@
 // The SDL layer run headless: picture loading and its failures, cells and
-// mirroring, blending, boxes, scripted input, silent sounds and the journal.
+// mirroring, blending, boxes, the software renderer's shortcuts against SDL's
+// own draws, drawing switched off, scripted input, silent sounds and the journal.
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <png.h>
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -330,6 +333,140 @@ TEST_F(PlatformSdl, RotatedDrawsAreCentredScaledAndTurnClockwise) {
   EXPECT_EQ(p.At(200, 94), kRedC);
   EXPECT_EQ(p.At(200, 106), kGreenC);
   EXPECT_EQ(p.At(195, 100), kBlack);
+}
+
+// SDL's own draws of the same pixels on a target of its own, made the way the
+// layer made every draw before its shortcuts.
+class Reference {
+ public:
+  Reference(const std::vector<Rgba>& px, int w, int h) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 512, 384, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    SDL_UpdateTexture(texture_, nullptr, px.data(), w * 4);
+  }
+  ~Reference() {
+    SDL_DestroyTexture(texture_);
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+  }
+  void Fill(plat::Colour c) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c >> 16, (c >> 8) & 255, c & 255, 255);
+    SDL_RenderClear(renderer_);
+  }
+  void Draw(const SDL_Rect& cell, const SDL_FRect& dst, double degrees, int alpha, bool smooth) {
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(texture_, static_cast<Uint8>(alpha));
+    SDL_SetTextureScaleMode(texture_, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_RenderCopyExF(renderer_, texture_, &cell, &dst, degrees, nullptr, SDL_FLIP_NONE);
+  }
+  plat::Colour At(int x, int y) const {
+    Uint32 p;
+    std::memcpy(
+        &p, static_cast<const unsigned char*>(surface_->pixels) + y * surface_->pitch + x * 4, 4);
+    return p & 0xFFFFFF;
+  }
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+};
+
+// The layer copies opaque cells at full strength, blends only the visible part
+// of a cell, keeps smoothly stretched cells and skips turned draws that miss
+// the target: none of it may change a pixel of what SDL draws on its own.
+TEST_F(PlatformSdl, TheSoftwareShortcutsLeaveThePixelsOfSdlsOwnDraws) {
+  // Cell 0: clear margins, soft edges, an opaque core. Cell 1: opaque.
+  constexpr int kW = 24, kH = 20;
+  std::vector<Rgba> px;
+  for (int y = 0; y < kH; ++y) {
+    for (int x = 0; x < 2 * kW; ++x) {
+      const int cx = x % kW, edge = std::min({cx - 5, kW - 3 - cx, y - 4, kH - 2 - y});
+      const auto a = static_cast<std::uint8_t>(x >= kW    ? 255
+                                               : edge < 0 ? 0
+                                               : edge < 3 ? 70 * edge + 40
+                                                          : 255);
+      px.push_back({static_cast<std::uint8_t>(x * 5), static_cast<std::uint8_t>(y * 12),
+                    static_cast<std::uint8_t>(200 - x), a});
+    }
+  }
+  int cells[2];
+  ASSERT_TRUE(plat::LoadDivPicture(Write("s.png", EncodePng(2 * kW, kH, px)), 2, 2, 1, kW, kH,
+                                   cells, false));
+  Reference ref(px, 2 * kW, kH);
+  struct Case {
+    int cell;
+    bool rota;
+    float x, y, scale, angle;
+    int alpha;
+    bool smooth;
+  };
+  const Case cases[] = {
+      {0, false, -3.5f, 5.25f, 1, 0, 255, false},    // cut by the left edge at a fraction
+      {0, false, 500.75f, -7.5f, 1, 0, 255, false},  // by the top and right edges
+      {0, true, 100.5f, 100, 1, 0, 128, false},      // faded
+      {1, false, 200.5f, 50, 1, 0, 255, false},      // opaque at full strength
+      {1, true, 210, 60.5f, 1, 0, 90, false},        // opaque, faded
+      {0, true, 300, 200, 0.75f, 0, 255, true},      // stretched, inside
+      {0, true, 505, 380, 1.5f, 0, 255, true},       // stretched, over the corner
+      {0, true, 310, 210, 0.75f, 0, 100, true},      // the kept stretch, faded
+      {1, true, 150, 300, 1.25f, 0, 255, true},      // opaque, stretched
+      {0, true, 40, 300, 2, 0.5f, 255, false},       // turned
+      {0, true, -14, 250, 2, 0.8f, 255, false},      // turned, reaching in from off the target
+      {0, true, -60, 250, 2, 0.8f, 255, false},      // turned, wholly off
+  };
+  constexpr plat::Colour kFill = 0x336699;
+  plat::FillBox(0, 0, 512, 384, kFill);
+  ref.Fill(kFill);
+  for (const Case& c : cases) {
+    plat::SetBlendMode(plat::Blend::Alpha, c.alpha);
+    plat::SetScaleFilter(c.smooth ? plat::Filter::Smooth : plat::Filter::Nearest);
+    const float w = kW * c.scale, h = kH * c.scale;
+    const SDL_Rect cell{c.cell * kW, 0, kW, kH};
+    if (c.rota) {
+      plat::DrawRotaPicture(c.x, c.y, c.scale, c.angle, cells[c.cell], true);
+      ref.Draw(cell, {c.x - w / 2, c.y - h / 2, w, h}, c.angle * 180.0 / 3.14159265358979323846,
+               c.alpha, c.smooth);
+    } else {
+      plat::DrawPicture(c.x, c.y, cells[c.cell], true);
+      ref.Draw(cell, {c.x, c.y, w, h}, 0.0, c.alpha, c.smooth);
+    }
+  }
+  plat::SetBlendMode(plat::Blend::None, 0);
+  plat::SetScaleFilter(plat::Filter::Nearest);
+  const Picture p = Shot();
+  int differ = 0, drawn = 0;
+  for (int y = 0; y < 384; ++y) {
+    for (int x = 0; x < 512; ++x) {
+      differ += p.At(x, y) != ref.At(x, y);
+      drawn += p.At(x, y) != kFill;
+    }
+  }
+  EXPECT_EQ(differ, 0);
+  EXPECT_GT(drawn, 3000);
+  EXPECT_NE(p.At(1, 250), kFill) << "the turned draw reaching in from off the target";
+}
+
+TEST_F(PlatformSdl, DrawingSwitchedOffLeavesThePictureAsItWas) {
+  int cells[4];
+  ASSERT_TRUE(plat::LoadDivPicture(Sheet(), 4, 2, 2, 4, 2, cells, false));
+  plat::FillBox(0, 0, 50, 50, kBlueC);
+  plat::SetDrawing(false);
+  EXPECT_TRUE(plat::ClearScreen());
+  plat::FillBox(0, 0, 50, 50, kRedC);
+  plat::DrawPicture(0, 0, cells[0], true);
+  plat::DrawRotaPicture(10, 10, 2.0f, 1.0f, cells[0], true);
+  plat::DrawString(0, 0, "abc", kWhiteC);
+  plat::Present();
+  plat::SetDrawing(true);
+  const Picture before = Shot();
+  for (int y = 0; y < 50; y += 7) {
+    for (int x = 0; x < 50; x += 7) EXPECT_EQ(before.At(x, y), kBlueC) << x << "," << y;
+  }
+  plat::DrawPicture(0, 0, cells[0], true);
+  EXPECT_EQ(Shot().At(0, 0), kRedC);
 }
 
 TEST_F(PlatformSdl, ScriptedInputIsWhatTheGameReads) {

@@ -49,7 +49,10 @@ T = {  # the bot's figures, in map pixels and frames
     "dive_below": 200,  # ... and at most this far below the player's centre
     "miss_near": 40,  # with --defeat, a hazard this far behind the player, alive, ...
     "miss_far": 120,  # ... (and no further) is a miss the search tries to mend
-    "miss_grid": 96,  # a hazard given up on is known by its name and place on this grid
+    "miss_above": 100,  # ... and within these heights of its centre (a shelf's peels count)
+    "miss_below": 60,
+    "miss_grid": 96,
+    "defeat_pace": 4.5,  # px a frame a change that takes a missed hazard must keep up  # a hazard given up on is known by its name and place on this grid
     "slide_look": 70,  # with --defeat, a hazard on the ground this close ahead is slid into
 }
 WADING = {450, 454}
@@ -245,11 +248,14 @@ class Controller:
             return self.climb(t, p)
         keys = ["RIGHT"]
         grounded = p["vy"] == 0
-        if self.defeat and grounded and p["slideState"] == 0 and self.jump_left == 0 and \
+        hunting = self.defeat and t["destroyCount"] < self.defeat
+        if hunting and grounded and p["slideState"] == 0 and self.jump_left == 0 and \
                 self.slide_target(t, p):
+            if p["rightDash"] == 100:
+                return "RIGHT Z"  # a slide out of the dash keeps most of the speed
             self.crouch = getattr(self, "crouch", 0) + 1
             return "DOWN" if self.crouch % 2 else "DOWN Z"
-        if self.defeat and not grounded and p["diveState"] == 0 and p["vy"] > -2 and \
+        if hunting and not grounded and p["diveState"] == 0 and p["vy"] > -2 and \
                 self.dive_target(t, p):
             self.jump_left = 0
             return "RIGHT DOWN Z"
@@ -280,7 +286,7 @@ class Route:
         self.skipped, self.missed = set(), None  # with --defeat: hazards given up on
         self.runs = 0
         self.sim = Sim(args.build, args.max_frames + 10)
-        ctl = Controller(grid, self.door, not args.walk, args.defeat > 0)
+        ctl = Controller(grid, self.door, not args.walk, args.defeat)
         # state: frame, controller, pending keys, last trace, best x and its frame
         self.state = {"frame": 0, "ctl": ctl, "pending": [], "t": None, "best_x": 0.0,
                       "best_at": 1}
@@ -309,12 +315,13 @@ class Route:
             return "dead"
         if not self.args.hurt_ok and t["life"] < t["lifeMax"]:
             return "hurt"
-        if self.args.defeat:
+        if self.args.defeat and t["destroyCount"] < self.args.defeat:
             # A hazard that could be struck, just left behind alive: try to take it.
             for name, x, y, life in t.get("objs", []):
                 key = (name, int(x // T["miss_grid"]))
                 if name in DEFEATABLE and life == 1 and key not in self.skipped and \
-                        -T["miss_far"] < x - p["x"] < -T["miss_near"] and abs(y - p["y"]) < 60:
+                        -T["miss_far"] < x - p["x"] < -T["miss_near"] and \
+                        -T["miss_above"] < y - p["y"] < T["miss_below"]:
                     self.missed = key
                     return "missed"
         return None
@@ -373,8 +380,13 @@ class Route:
                     self.hints[at] = [k for n, k in seq for _ in range(n)]
                     self.back_to(at - 1)
                     trial = self.play(min(limit, frame + T["ahead"]))
-                    if (trial[0] == "door" or trial[2] > best_x + T["past_failure"] or
-                            (self.args.defeat and trial[3] > destroyed and trial[1] > frame)):
+                    keeps_pace = trial[2] >= best_x + (trial[1] - frame) * T["defeat_pace"]
+                    if outcome == "missed":  # a defeat is only worth it at the chase's pace
+                        better = trial[3] > destroyed and trial[1] > frame and keeps_pace
+                    else:
+                        better = trial[0] == "door" or trial[2] > best_x + T["past_failure"] or \
+                            (self.args.defeat and trial[3] > destroyed and trial[1] > frame)
+                    if better:
                         found = (at, name)
                         break
                     if trial[1] > frame and (best_trial is None or trial[2] > best_trial[1]):
@@ -382,7 +394,8 @@ class Route:
                     del self.hints[at]
                 if found:
                     break
-            if not found and best_trial and best_trial[1] > best_x + T["some_progress"]:
+            if not found and best_trial and best_trial[1] > best_x + T["some_progress"] and \
+                    outcome != "missed":
                 found = best_trial[2:]
                 self.hints[found[0]] = [k for n, k in dict(CHANGES)[found[1]] for _ in range(n)]
             if not found and outcome == "missed":
@@ -436,6 +449,8 @@ def main():
             f = line.split()
             if len(f) >= 4 and f[0] in changes and f[1:3] == ["at", "frame"]:
                 route.hints[int(f[3])] = [k for n, k in changes[f[0]] for _ in range(n)]
+            elif len(f) >= 6 and f[0] == "leaves" and f[2:4] == ["near", "x"]:
+                route.skipped.add((f[1], int(f[4]) // T["miss_grid"]))
     if args.walk:
         args.hurt_ok = True
         outcome, frame, best_x, _ = route.play(args.max_frames)
