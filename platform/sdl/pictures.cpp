@@ -10,6 +10,7 @@
 // format (ARGB8888), which SDL copies row by row where the sheet's own format
 // (RGBA) would be converted pixel by pixel.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -217,21 +218,36 @@ bool CutSheet(PictureFile* file, const Layout& l, bool mirrored, std::vector<Cel
 
 }  // namespace
 
+// Runs at start-up over every cell of every sheet, on the main thread: each row
+// is first judged whole pixels at a time (the AND and the OR of its alpha bytes,
+// which compiles to vector code), and only a row with something visible is
+// searched from both ends for its first and last visible pixel.
 AlphaScan ScanAlpha(const unsigned char* rgba, int w, const SDL_Rect& r) {
+  constexpr unsigned char kAlphaOnly[4] = {0, 0, 0, 255};
+  std::uint32_t alpha;  // the alpha byte's bits in a pixel read as one word
+  std::memcpy(&alpha, kAlphaOnly, 4);
   AlphaScan out;
   out.opaque = true;
   int left = r.x + r.w, right = r.x, top = r.y + r.h, bottom = r.y;
   for (int y = r.y; y < r.y + r.h; ++y) {
-    const unsigned char* p =
-        rgba + (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(r.x)) * 4 + 3;
-    for (int x = r.x; x < r.x + r.w; ++x, p += 4) {
-      if (*p != 255) out.opaque = false;
-      if (*p == 0) continue;
-      if (x < left) left = x;
-      if (x >= right) right = x + 1;
-      if (y < top) top = y;
-      bottom = y + 1;
+    const unsigned char* row =
+        rgba + (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(r.x)) * 4;
+    std::uint32_t all = ~0u, any = 0;
+    for (int x = 0; x < r.w; ++x) {
+      std::uint32_t pixel;
+      std::memcpy(&pixel, row + static_cast<size_t>(x) * 4, 4);
+      all &= pixel;
+      any |= pixel;
     }
+    if ((all & alpha) != alpha) out.opaque = false;
+    if ((any & alpha) == 0) continue;
+    int first = 0, last = r.w - 1;
+    while (row[static_cast<size_t>(first) * 4 + 3] == 0) ++first;
+    while (row[static_cast<size_t>(last) * 4 + 3] == 0) --last;
+    left = std::min(left, r.x + first);
+    right = std::max(right, r.x + last + 1);
+    top = std::min(top, y);
+    bottom = y + 1;
   }
   if (left < right) out.visible = {left, top, right - left, bottom - top};
   return out;
