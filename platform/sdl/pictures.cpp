@@ -34,6 +34,7 @@ struct Layout {
 struct Sheet {
   std::string bytes;
   int w = 0, h = 0;
+  AlphaRuns runs;  // of the plain pixels; none when they were too ragged
   SDL_Texture* plain = nullptr;
   std::vector<std::pair<Layout, SDL_Texture*>> mirrored;
   // The decoded pixels, kept for the latest sheet only until the first frame:
@@ -193,19 +194,21 @@ bool CutSheet(PictureFile* file, const Layout& l, bool mirrored, std::vector<Cel
     fresh.bytes = std::move(file->bytes);
     fresh.w = file->image.w;
     fresh.h = file->image.h;
+    fresh.runs = file->runs.w > 0 ? std::move(file->runs) : FindAlphaRuns(file->image);
     fresh.pixels = std::move(file->image);
     g_sheets.push_back(std::move(fresh));
     sheet = &g_sheets.back();
   }
   if (!Covers(sheet->w, sheet->h, l)) return false;
   // Which cells are opaque, from the plain pixels (mirroring keeps each cell's
-  // alpha within it); a sheet whose pixels were let go is decoded again.
+  // alpha within it) or their runs; a sheet whose pixels were let go is decoded again.
   if (sheet->pixels.rgba.empty() && !DecodePng(sheet->bytes, &sheet->pixels)) return false;
   for (size_t i = 0; i < cells->size(); ++i) {
     const int n = static_cast<int>(i);
     Cell& c = (*cells)[i];
     c.src = {(n % l.cols) * l.cellW, (n / l.cols) * l.cellH, l.cellW, l.cellH};
-    const AlphaScan a = ScanAlpha(sheet->pixels.rgba.data(), sheet->w, c.src);
+    const AlphaScan a = sheet->runs.w > 0 ? ScanAlphaRuns(sheet->runs, c.src)
+                                          : ScanAlpha(sheet->pixels.rgba.data(), sheet->w, c.src);
     c.opaque = a.opaque;
     c.visible = mirrored && a.visible.w > 0 ? MirrorWithin(a.visible, c.src) : a.visible;
     if (c.opaque && Ctx().software) c.copy = TargetFormatCopy(sheet, c.src, mirrored);
@@ -260,7 +263,7 @@ void ForgetDecodedPictures() {
 PictureFile ReadPictureFile(const std::string& path) {
   PictureFile file;
   file.read = ReadWholeFile(path, &file.bytes);
-  if (file.read) file.decoded = DecodePng(file.bytes, &file.image);
+  if (file.read) file.decoded = DecodePng(file.bytes, &file.image, &file.runs);
   return file;
 }
 

@@ -7,6 +7,7 @@
 #include <png.h>
 
 #include <cstring>
+#include <memory>
 
 #include "platform/sdl/sdl_internal.h"
 
@@ -49,9 +50,10 @@ void OnWarning(png_structp, png_const_charp) {}
 
 enum class Direct { Done, Failed, NotTaken };
 
-// The direct path. Between the jump target and the jumps there is no C++ object
-// with a destructor here: `out` belongs to the caller.
-Direct DecodeDirect(const std::string& bytes, Image* out) {
+// The direct path, finding the alpha runs row by row when asked. Between the
+// jump target and the jumps there is no C++ object with a destructor here: `out`
+// and `runs` belong to the caller.
+Direct DecodeDirect(const std::string& bytes, Image* out, std::unique_ptr<AlphaRunsBuilder>* runs) {
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
   if (!png) return Direct::Failed;
   png_infop info = png_create_info_struct(png);
@@ -88,8 +90,13 @@ Direct DecodeDirect(const std::string& bytes, Image* out) {
   out->w = static_cast<int>(w);
   out->h = static_cast<int>(h);
   out->rgba.resize(stride * h);
+  if (runs) *runs = std::make_unique<AlphaRunsBuilder>(static_cast<int>(w), static_cast<int>(h));
   // Like the simplified API, the chunks after the pixels are not read.
-  for (png_uint_32 y = 0; y < h; ++y) png_read_row(png, out->rgba.data() + stride * y, nullptr);
+  for (png_uint_32 y = 0; y < h; ++y) {
+    unsigned char* row = out->rgba.data() + stride * y;
+    png_read_row(png, row, nullptr);
+    if (runs) (*runs)->AddRow(row);
+  }
   png_destroy_read_struct(&png, &info, nullptr);
   return Direct::Done;
 }
@@ -116,12 +123,16 @@ bool DecodeSimplified(const std::string& bytes, Image* out) {
 
 }  // namespace
 
-bool DecodePng(const std::string& bytes, Image* out) {
+bool DecodePng(const std::string& bytes, Image* out, AlphaRuns* runs) {
   Image decoded;
-  Direct direct = DecodeDirect(bytes, &decoded);
+  std::unique_ptr<AlphaRunsBuilder> builder;  // made once the size is known
+  Direct direct = DecodeDirect(bytes, &decoded, runs ? &builder : nullptr);
   if (direct == Direct::NotTaken) {
     decoded = Image{};
     direct = DecodeSimplified(bytes, &decoded) ? Direct::Done : Direct::Failed;
+    if (direct == Direct::Done && runs) *runs = FindAlphaRuns(decoded);
+  } else if (direct == Direct::Done && runs) {
+    *runs = builder->Finish();
   }
   if (direct != Direct::Done) return false;
   *out = std::move(decoded);

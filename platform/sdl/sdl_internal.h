@@ -61,8 +61,38 @@ struct Image {
   int w = 0, h = 0;
   std::vector<unsigned char, PixelAllocator<unsigned char>> rgba;
 };
+
+// Where an RGBA picture is visible (alpha above 0) and where it is not opaque
+// (alpha below 255), row by row as sorted runs of x. Found on the start-up
+// threads while a sheet's pixels are at hand, they answer ScanAlpha for any
+// rectangle without another pass over the pixels on the main thread.
+struct AlphaRuns {
+  struct Run {
+    int start, end;  // [start, end)
+  };
+  int w = 0, h = 0;  // 0 x 0: none found (a picture too ragged to be worth it)
+  std::vector<Run> visible, notOpaque;
+  // Row y's runs are [at[y], at[y + 1]) of the lists above.
+  std::vector<std::uint32_t> visibleAt, notOpaqueAt;
+};
+// Finds the runs a row at a time, top to bottom, so a decoder can while each row
+// is at hand in the cache.
+class AlphaRunsBuilder {
+ public:
+  AlphaRunsBuilder(int w, int h);
+  void AddRow(const unsigned char* rgbaRow);
+  // The runs, once every row was added; none otherwise.
+  AlphaRuns Finish();
+
+ private:
+  AlphaRuns runs_;
+  size_t limit_;
+  bool ragged_ = false;
+};
+
 // False (and `out` untouched) for anything that is not a complete, valid PNG.
-bool DecodePng(const std::string& bytes, Image* out);
+// With `runs`, finds the picture's alpha runs too.
+bool DecodePng(const std::string& bytes, Image* out, AlphaRuns* runs = nullptr);
 // Writes 8-bit RGB rows (3 bytes a pixel); false on failure.
 bool WritePngRgb(const std::string& utf8Path, int w, int h, const std::vector<unsigned char>& rgb);
 
@@ -74,6 +104,7 @@ struct PictureFile {
   std::string bytes;
   bool decoded = false;
   Image image;
+  AlphaRuns runs;  // of `image`, when found by the start-up threads
 };
 // Reads and decodes; touches no SDL state, so any thread may call it.
 PictureFile ReadPictureFile(const std::string& path);
@@ -142,6 +173,9 @@ struct AlphaScan {
   SDL_Rect visible{0, 0, 0, 0};
 };
 AlphaScan ScanAlpha(const unsigned char* rgba, int w, const SDL_Rect& r);
+AlphaRuns FindAlphaRuns(const Image& img);  // none when too ragged
+// The same answer as ScanAlpha over the pixels the runs came from; `r` lies within them.
+AlphaScan ScanAlphaRuns(const AlphaRuns& runs, const SDL_Rect& r);
 const Cell* FindCell(int handle);
 void ShutdownPictures();
 // The cell stretched to w x h with SDL's linear filter, kept for the next draw
