@@ -14,34 +14,20 @@ Built-in cells: "." empty, "#" ground top, "%" ground fill, "=" one-way platform
 name level words; the word's cell is empty underneath (word:-1), or word:VALUE
 with a built-in cell after a colon in the legend (m=mogura:#).
 """
-import json
 import os
-import subprocess
 import sys
 import tempfile
 
-BUILD = sys.argv[1] if len(sys.argv) > 1 else "build"
-SIM = os.path.join(BUILD, "quillomere-sim")
+from sim_lib import BUILD, SIM, check, fail, failures, first_frame, run_sim  # noqa: F401
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 LEVELS = os.path.join(os.path.dirname(HERE), "levels")
 WORK = tempfile.mkdtemp(prefix="qm-stage-")
 STAGE_COLUMNS = 1152
 CELL = 32
-failures = []
 
 CELLS = {".": "-1", "#": "1", "%": "4", "=": "721", "~": "450", "^": "481", "/": "900",
          "\\": "960"}
-
-
-def fail(msg):
-    failures.append(msg)
-    print("FAIL:", msg)
-
-
-def check(cond, msg):
-    if not cond:
-        fail(msg)
-    return cond
 
 
 def near(a, b, eps=1e-6):
@@ -84,30 +70,12 @@ def run(name, level, input_text, frames, shots=(), objects=False, extra=()):
     csv = os.path.join(WORK, name + ".csv")
     with open(csv, "w") as f:
         f.write(level_csv(os.path.join(LEVELS, level)))
-    inp = os.path.join(WORK, name + ".txt")
-    with open(inp, "w") as f:
-        f.write(input_text)
-    trace = os.path.join(WORK, name + ".jsonl")
-    cmd = [SIM, "--scene", "1", "--level", f"1={csv}", "--frames", str(frames), "--input", inp,
-           "--trace", trace]
+    args = ["--scene", "1", "--level", f"1={csv}", "--frames", str(frames)]
     if objects:
-        cmd.append("--trace-objects")
+        args.append("--trace-objects")
     for frame, path in shots:
-        cmd += ["--shot", f"{frame}:{path}"]
-    cmd += list(extra)
-    res = subprocess.run(cmd, capture_output=True, text=True)
-    if res.returncode != 0:
-        fail(f"{name}: sim exited {res.returncode}: {res.stderr.strip()}")
-        return []
-    with open(trace, encoding="utf-8") as f:
-        return [json.loads(line) for line in f]
-
-
-def first_frame(trace, pred, start=1):
-    for t in trace[start - 1:]:
-        if pred(t):
-            return t["frame"]
-    return None
+        args += ["--shot", f"{frame}:{path}"]
+    return run_sim(WORK, name, args + list(extra), input_text)
 
 
 def finish(title):

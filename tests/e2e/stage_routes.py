@@ -4,10 +4,9 @@ and checks its total against the run. Also: the pursuer catches a player who
 stands still and one who only walks.
 Usage: stage_routes.py BUILD_DIR [ROUTE_FILE...] (only those routes, e.g. door1.txt)"""
 import os
-import subprocess
 import sys
 
-from stage_lib import check, finish, first_frame, WORK, SIM
+from stage_lib import check, finish, first_frame, run_sim, WORK
 
 BUILD = sys.argv[1]
 ROUTES = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "routes")
@@ -50,17 +49,7 @@ def last_frame(script):
 
 
 def run(name, input_text, frames, extra=()):
-    import json
-    inp = os.path.join(WORK, name + ".txt")
-    with open(inp, "w") as f:
-        f.write(input_text)
-    trace = os.path.join(WORK, name + ".jsonl")
-    cmd = [SIM, "--scene", "1", "--frames", str(frames), "--input", inp, "--trace", trace]
-    res = subprocess.run(cmd + list(extra), capture_output=True, text=True)
-    if res.returncode != 0:
-        check(False, f"{name}: sim exited {res.returncode}: {res.stderr.strip()}")
-        return []
-    return [json.loads(line) for line in open(trace, encoding="utf-8")]
+    return run_sim(WORK, name, ["--scene", "1", "--frames", str(frames)] + list(extra), input_text)
 
 
 def door_columns():

@@ -1,25 +1,11 @@
 """Helpers for the story-scene end-to-end scripts: input scripts, runs, traces."""
-import json
 import os
-import subprocess
 import sys
 import tempfile
 
-BUILD = sys.argv[1] if len(sys.argv) > 1 else "build"
-SIM = os.path.join(BUILD, "quillomere-sim")
+from sim_lib import BUILD, SIM, check, fail, failures, first_frame, run_sim  # noqa: F401
+
 WORK = tempfile.mkdtemp(prefix="qm-story-")
-failures = []
-
-
-def fail(msg):
-    failures.append(msg)
-    print("FAIL:", msg)
-
-
-def check(cond, msg):
-    if not cond:
-        fail(msg)
-    return cond
 
 
 def reader_input(first, last, extra=()):
@@ -33,28 +19,12 @@ def reader_input(first, last, extra=()):
 
 def run(name, frames, input_text, scene=None, shots=()):
     """Runs the sim and returns its trace as a list of dicts (index = frame - 1)."""
-    inp = os.path.join(WORK, name + ".txt")
-    trace = os.path.join(WORK, name + ".jsonl")
-    with open(inp, "w") as f:
-        f.write(input_text)
-    cmd = [SIM, "--frames", str(frames), "--input", inp, "--trace", trace]
+    args = ["--frames", str(frames)]
     if scene is not None:
-        cmd += ["--scene", str(scene)]
+        args += ["--scene", str(scene)]
     for frame, path in shots:
-        cmd += ["--shot", f"{frame}:{path}"]
-    res = subprocess.run(cmd, capture_output=True, text=True)
-    if res.returncode != 0:
-        fail(f"{name}: sim exited {res.returncode}: {res.stderr.strip()}")
-        return []
-    with open(trace, encoding="utf-8") as f:
-        return [json.loads(line) for line in f]
-
-
-def first_frame(trace, pred, start=1):
-    for t in trace[start - 1:]:
-        if pred(t):
-            return t["frame"]
-    return None
+        args += ["--shot", f"{frame}:{path}"]
+    return run_sim(WORK, name, args, input_text)
 
 
 def steps_seen(trace, scene):

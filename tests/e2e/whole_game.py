@@ -3,12 +3,14 @@ opening (skipped), the stage by the door-4 route, its story read to the end,
 the true ending, the result, back to the title, which shows the best score
 saved in datasave.dat.
 Usage: whole_game.py BUILD_DIR"""
-import json
 import os
 import struct
-import subprocess
 import sys
 import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools",
+                                "routes"))
+from steer import Steer  # noqa: E402
 
 BUILD = sys.argv[1]
 ROUTE = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "routes",
@@ -40,22 +42,18 @@ def route_keys(path):
 
 class Game:
     def __init__(self, save):
-        cmd = [os.path.join(BUILD, "quillomere-sim"), "--steer", "--frames", str(LIMIT),
-               "--save", save, "--no-draw"]  # the title's drawing of the score has its own test
-        self.p = subprocess.Popen(cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                  stderr=subprocess.DEVNULL, text=True, bufsize=1)
+        # no drawing: the title's drawing of the score has its own test
+        self.sim = Steer(BUILD, ["--frames", str(LIMIT), "--save", save, "--no-draw"])
         self.t = None
         self.frame = 0
 
     def step(self, keys=""):
-        self.p.stdin.write(keys + "\n")
-        self.p.stdin.flush()
-        line = self.p.stdout.readline()
-        if not line:
+        t = self.sim.step(keys)
+        if t is None:
             raise RuntimeError("the runner stopped at frame %d" % self.frame)
         self.frame += 1
-        self.t = json.loads(line)
-        return self.t
+        self.t = t
+        return t
 
     def until(self, pred, keys_at, most, what):
         """Steps with keys_at(i) until pred(trace); False after `most` frames."""
@@ -67,8 +65,7 @@ class Game:
         return False
 
     def close(self):
-        self.p.stdin.close()
-        self.p.wait()
+        self.sim.close()
 
 
 def main():

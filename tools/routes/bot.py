@@ -15,15 +15,17 @@ Usage: bot.py BUILD_DIR DOOR OUT.txt [--defeat N] [--hurt-ok] [--max-frames N]
   --hurt-ok    damage is allowed (being caught or falling never is)
   --resume LOG take up a search where an earlier one stopped: the changes its
                log (stderr) reports are played again before searching on
+  --pace PX    with --defeat, the speed in px a frame a change that takes a
+               missed hazard must keep (default 4.5; lower trades lead for defeats)
   --walk       no search: walk (never dash) and jump until caught, and write
                that run (the pursuer's threat to a walker is tested with it)
 """
 import argparse
 import copy
-import json
 import os
-import subprocess
 import sys
+
+from steer import Steer
 
 T = {  # the bot's figures, in map pixels and frames
     "cell": 32,
@@ -39,9 +41,9 @@ T = {  # the bot's figures, in map pixels and frames
     "past_failure": 96,  # a change must get this much past the failure
     "window": 72,  # how far before a failure changes are tried
     "step": 3,  # every how many frames in that window
-    "ahead": 150,
-    "keep_every": 30,
-    "some_progress": 16,  # failing that, the change that gets furthest, if this much  # frames between kept frames (checkpoints)  # frames a change is played past the failure to be judged
+    "ahead": 150,  # frames a change is played past the failure to be judged
+    "keep_every": 30,  # frames between kept frames (checkpoints)
+    "some_progress": 16,  # failing that, the change that gets furthest, if this much
     "hazard_look": 40,  # a hazard this close ahead (plus 12 frames of speed) is jumped
     "hazard_rise": 60,  # ... when no higher than this above the player's centre (higher ones pass over)
     "dive_near": 20,  # with --defeat, a dive kick aims at a hazard this far ahead ...
@@ -51,8 +53,8 @@ T = {  # the bot's figures, in map pixels and frames
     "miss_far": 120,  # ... (and no further) is a miss the search tries to mend
     "miss_above": 100,  # ... and within these heights of its centre (a shelf's peels count)
     "miss_below": 60,
-    "miss_grid": 96,
-    "defeat_pace": 4.5,  # px a frame a change that takes a missed hazard must keep up  # a hazard given up on is known by its name and place on this grid
+    "miss_grid": 96,  # a hazard given up on is known by its name and place on this grid
+    "defeat_pace": 4.5,  # px a frame a change that takes a missed hazard must keep up
     "slide_look": 70,  # with --defeat, a hazard on the ground this close ahead is slid into
 }
 WADING = {450, 454}
@@ -99,38 +101,17 @@ def load_map(path):
     return grid, words
 
 
-class Sim:
-    """One steered run: feed inputs, read trace lines. "fork" keeps the current
-    frame in a waiting process, "exit" returns to the last one kept."""
-
-    def __init__(self, build, frames, no_draw=True):
-        cmd = [os.path.join(build, "quillomere-sim"), "--scene", "1", "--steer", "--frames",
-               str(frames), "--trace-objects"] + (["--no-draw"] if no_draw else [])
-        self.p = subprocess.Popen(cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                  stderr=subprocess.DEVNULL, text=True, bufsize=1)
-
-    def send(self, line):
-        self.p.stdin.write(line + "\n")
-        self.p.stdin.flush()
-        return self.p.stdout.readline()
-
-    def step(self, keys):
-        line = self.send(keys)
-        return json.loads(line) if line.startswith("{") else None
-
-    def close(self):
-        try:
-            self.p.stdin.close()
-        except OSError:
-            pass
-        self.p.wait()
+def stage_sim(build, frames):
+    return Steer(build, ["--scene", "1", "--frames", str(frames), "--trace-objects", "--no-draw"])
 
 
 class Controller:
     """Dash right; jump walls and drops ahead; UP in the door."""
 
-    def __init__(self, grid, door, dash=True, defeat=False):
-        self.grid, self.door, self.dash, self.defeat = grid, door, dash, defeat
+    def __init__(self, grid, door, dash=True, defeat_target=0):
+        self.grid, self.door, self.dash = grid, door, dash
+        self.defeat_target = defeat_target  # hazards are hunted until this many are defeated
+        self.crouch = 0  # frames of a crouch-slide pressed so far (DOWN, then DOWN Z)
         self.climb_dir, self.kicked, self.x_held = 1, False, False
         self.jump_left = 0
         self.tap = 0
@@ -248,12 +229,12 @@ class Controller:
             return self.climb(t, p)
         keys = ["RIGHT"]
         grounded = p["vy"] == 0
-        hunting = self.defeat and t["destroyCount"] < self.defeat
+        hunting = t["destroyCount"] < self.defeat_target
         if hunting and grounded and p["slideState"] == 0 and self.jump_left == 0 and \
                 self.slide_target(t, p):
             if p["rightDash"] == 100:
                 return "RIGHT Z"  # a slide out of the dash keeps most of the speed
-            self.crouch = getattr(self, "crouch", 0) + 1
+            self.crouch += 1
             return "DOWN" if self.crouch % 2 else "DOWN Z"
         if hunting and not grounded and p["diveState"] == 0 and p["vy"] > -2 and \
                 self.dive_target(t, p):
@@ -285,7 +266,7 @@ class Route:
         self.hints = {}  # frame -> list of keys overriding the controller
         self.skipped, self.missed = set(), None  # with --defeat: hazards given up on
         self.runs = 0
-        self.sim = Sim(args.build, args.max_frames + 10)
+        self.sim = stage_sim(args.build, args.max_frames + 10)
         ctl = Controller(grid, self.door, not args.walk, args.defeat)
         # state: frame, controller, pending keys, last trace, best x and its frame
         self.state = {"frame": 0, "ctl": ctl, "pending": [], "t": None, "best_x": 0.0,
@@ -380,7 +361,7 @@ class Route:
                     self.hints[at] = [k for n, k in seq for _ in range(n)]
                     self.back_to(at - 1)
                     trial = self.play(min(limit, frame + T["ahead"]))
-                    keeps_pace = trial[2] >= best_x + (trial[1] - frame) * T["defeat_pace"]
+                    keeps_pace = trial[2] >= best_x + (trial[1] - frame) * self.args.pace
                     if outcome == "missed":  # a defeat is only worth it at the chase's pace
                         better = trial[3] > destroyed and trial[1] > frame and keeps_pace
                     else:
@@ -439,6 +420,7 @@ def main():
     ap.add_argument("--hurt-ok", action="store_true")
     ap.add_argument("--max-frames", type=int, default=20000)
     ap.add_argument("--walk", action="store_true")
+    ap.add_argument("--pace", type=float, default=T["defeat_pace"])
     ap.add_argument("--resume")
     args = ap.parse_args()
     grid, words = load_map(os.path.join(args.build, "data", "csv", "stage.csv"))
