@@ -65,9 +65,9 @@ void C_kikuo::die(int deathKind) {
 void C_kikuo::invincibilityStep() {
   if (hurtCount >= kHurt.controlBack) {
     if (vy != 0) {
-      if (dir > 0 && !wallLeft() && x - halfW > g_scrollX)
+      if (dir > 0 && canMoveToward(-1))
         x -= kHurt.knockBack;
-      else if (dir < 0 && !wallRight() && x + halfW < g_scrollX + kK.screenW)
+      else if (dir < 0 && canMoveToward(1))
         x += kHurt.knockBack;
     }
     if (hurtCount == kHurt.controlBack) canWalk = canJump = canCutJump = canAct = canDash = 1;

@@ -156,8 +156,8 @@ void C_kikuo::countdownStep() {
 
 void C_kikuo::dashStep() {
   // Left first, then right: a second press inside the window starts a dash.
-  if (actionCount(ACT_LEFT) == 1 && !wallLeft() && x - halfW > g_scrollX && onGround() &&
-      canWalk == 1 && canDash == 1) {
+  if (actionCount(ACT_LEFT) == 1 && canMoveToward(-1) && onGround() && canWalk == 1 &&
+      canDash == 1) {
     if (leftDash == 0) {
       leftDash = kK.dashWindow;
     } else {
@@ -168,7 +168,7 @@ void C_kikuo::dashStep() {
   }
   if (leftDash >= 1 && leftDash <= kK.dashWindow) --leftDash;
   if (leftDash == kDashing) {
-    if (actionCount(ACT_LEFT) != 0 && !wallLeft() && x - halfW > g_scrollX) {
+    if (actionCount(ACT_LEFT) != 0 && canMoveToward(-1)) {
       if (onGround() && wading == 0 && speed < kK.dashTop) speed += kK.dashGain;
       vx = -std::floor(speed);
     } else {
@@ -178,8 +178,8 @@ void C_kikuo::dashStep() {
     }
   }
 
-  if (actionCount(ACT_RIGHT) == 1 && !wallRight() && x + halfW < g_scrollX + kK.screenW &&
-      onGround() && canWalk == 1 && canDash == 1) {
+  if (actionCount(ACT_RIGHT) == 1 && canMoveToward(1) && onGround() && canWalk == 1 &&
+      canDash == 1) {
     if (rightDash == 0) {
       rightDash = kK.dashWindow;
     } else {
@@ -190,7 +190,7 @@ void C_kikuo::dashStep() {
   }
   if (rightDash >= 1 && rightDash <= kK.dashWindow) --rightDash;
   if (rightDash == kDashing) {
-    if (actionCount(ACT_RIGHT) != 0 && !wallRight() && x + halfW < g_scrollX + kK.screenW) {
+    if (actionCount(ACT_RIGHT) != 0 && canMoveToward(1)) {
       if (onGround() && wading == 0 && speed < kK.dashTop) speed += kK.dashGain;
       vx = std::floor(speed);
     } else {
@@ -201,7 +201,7 @@ void C_kikuo::dashStep() {
   }
 
   // The skid after a released dash.
-  if (actionCount(ACT_RIGHT) == 0 && !wallRight() && x + halfW < g_scrollX + kK.screenW && vx > 0) {
+  if (actionCount(ACT_RIGHT) == 0 && canMoveToward(1) && vx > 0) {
     if (wading == 1) {
       vx = 0.0;
     } else {
@@ -210,7 +210,7 @@ void C_kikuo::dashStep() {
     }
     pose(kPose.skid);
   }
-  if (actionCount(ACT_LEFT) == 0 && !wallLeft() && x - halfW > g_scrollX && vx < 0) {
+  if (actionCount(ACT_LEFT) == 0 && canMoveToward(-1) && vx < 0) {
     if (wading == 1) {
       vx = 0.0;
     } else {
@@ -223,7 +223,7 @@ void C_kikuo::dashStep() {
 
 void C_kikuo::walkStep() {
   // Right first, then left: holding both keeps the player in place facing left.
-  if (actionCount(ACT_RIGHT) > 0 && !wallRight() && x + halfW < g_scrollX + kK.screenW) {
+  if (actionCount(ACT_RIGHT) > 0 && canMoveToward(1)) {
     double step = std::cos(slopeAngle) * speed;
     if (wading == 1) step /= kK.wadeSlowdown;
     x += step;
@@ -231,7 +231,7 @@ void C_kikuo::walkStep() {
     if (rightDash == 0) vx = 0.0;
     pose(rightDash == kDashing ? kPose.dash : kPose.walk);
   }
-  if (actionCount(ACT_LEFT) > 0 && !wallLeft() && x - halfW > g_scrollX) {
+  if (actionCount(ACT_LEFT) > 0 && canMoveToward(-1)) {
     double step = std::cos(slopeAngle) * speed;
     if (wading == 1) step /= kK.wadeSlowdown;
     x -= step;

@@ -71,6 +71,7 @@ class C_kikuo : public C_chara {
   void shoveStep();
   void tossStep();
   void snapInside();
+  // No wall on that side (the sign of `side`) and still inside the view: a step may be taken.
   bool canMoveToward(double side) const;
   // Special moves (moves.cpp).
   void attackStep();

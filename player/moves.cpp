@@ -47,13 +47,9 @@ void C_kikuo::slideStep() {
     vx = 0.0;
   }
   if (slideState != 2) return;
-  const double right = g_scrollX + kK.screenW, left = g_scrollX;
-  if ((slideSpeed > 0 && !wallRight() && x + halfW < right) ||
-      (slideSpeed < 0 && !wallLeft() && x - halfW > left))
-    x += std::floor(slideSpeed) * std::cos(slopeAngle);
+  if (canMoveToward(slideSpeed)) x += std::floor(slideSpeed) * std::cos(slopeAngle);
   slideSpeed += slideAccel;
-  if ((slideSpeed > 0 && (wallRight() || x + halfW >= right)) ||
-      (slideSpeed < 0 && (wallLeft() || x - halfW <= left))) {
+  if (slideSpeed != 0 && !canMoveToward(slideSpeed)) {
     resetActions();
     return;
   }
@@ -100,8 +96,7 @@ void C_kikuo::diveStep() {
   }
   if (diveState == kMoves.diveDown) {
     x += kMoves.diveForward * dir;
-    if ((dir > 0 && (wallRight() || x + halfW >= g_scrollX + kK.screenW)) ||
-        (dir < 0 && (wallLeft() || x - halfW <= g_scrollX))) {
+    if (dir != 0 && !canMoveToward(dir)) {
       vy = kMoves.reboundHop;
       noGroundFrames = kMoves.reboundTakeOff;
       slideSpeed = dir * kMoves.reboundSpeed;
@@ -125,9 +120,7 @@ void C_kikuo::diveStep() {
     if (diveState >= kMoves.diveEnd) resetActions();
   }
   if (diveState == kMoves.diveRebound) {
-    if ((slideSpeed > 0 && !wallRight() && x + halfW < g_scrollX + kK.screenW) ||
-        (slideSpeed < 0 && !wallLeft() && x - halfW > g_scrollX))
-      x += slideSpeed;
+    if (canMoveToward(slideSpeed)) x += slideSpeed;
     slideSpeed += slideAccel;
     if ((slideAccel > 0 && slideSpeed > 0) || (slideAccel < 0 && slideSpeed < 0)) resetActions();
     pose(kPose.rebound);
@@ -176,9 +169,7 @@ void C_kikuo::wallKickStep() {
     wallKickState = 1;
   }
   if (wallKickState <= 0) return;
-  if ((dir > 0 && !wallRight() && x + halfW < g_scrollX + kK.screenW) ||
-      (dir < 0 && !wallLeft() && x - halfW > g_scrollX))
-    x += kMoves.wallKickPush * dir;
+  if (canMoveToward(dir)) x += kMoves.wallKickPush * dir;
   // Another wall or the screen edge ends the push at once.
   if (wallRight()) {
     x = std::floor((x + halfW) / kCellSize) * kCellSize - halfW;
