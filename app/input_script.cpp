@@ -31,15 +31,6 @@ struct ScriptTable {
 };
 constexpr ScriptTable kScript;
 
-bool ParseInt(const std::string& s, int* out) {
-  int v = 0;
-  const char* end = s.data() + s.size();
-  auto [p, ec] = std::from_chars(s.data(), end, v);
-  if (ec != std::errc() || p != end || s.empty()) return false;
-  *out = v;
-  return true;
-}
-
 std::string Upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return s;
@@ -180,4 +171,13 @@ FrameInput C_inputscript::at(int frame) const {
     if (l.click) in.buttons |= 1;
   }
   return in;
+}
+
+bool ParseInt(const std::string& s, int* out) {
+  int v = 0;
+  const char* end = s.data() + s.size();
+  auto [p, ec] = std::from_chars(s.data(), end, v);
+  if (ec != std::errc() || p != end || s.empty()) return false;
+  *out = v;
+  return true;
 }

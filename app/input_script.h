@@ -49,3 +49,6 @@ class C_inputscript {
 int KeyCodeOfName(const std::string& name);
 // The name a script uses for a key code: its name if it has one, else "key:CODE".
 std::string ScriptKeyName(int code);
+// The whole of `s` as a decimal int (a leading '-' allowed, nothing else around it);
+// false, and `out` untouched, for anything else or a value out of range.
+bool ParseInt(const std::string& s, int* out);

@@ -1,19 +1,11 @@
 #include "tools/sim/script.h"
 
 #include <algorithm>
-#include <charconv>
+
+#include "app/input_script.h"
 
 namespace sim {
 namespace {
-
-bool ParseInt(const std::string& s, int* out) {
-  int v = 0;
-  const char* end = s.data() + s.size();
-  auto [p, ec] = std::from_chars(s.data(), end, v);
-  if (ec != std::errc() || p != end || s.empty()) return false;
-  *out = v;
-  return true;
-}
 
 // "--name value" or "--name=value".
 bool TakeValue(const std::vector<std::string>& args, size_t* i, const std::string& inlineValue,
