@@ -20,6 +20,7 @@ CASES = [
     ("door2.txt", 2, 4, True, 0, 0),
     ("door3.txt", 3, 5, False, 0, 0),
     ("door4.txt", 4, 6, True, 250, 0),
+    ("defeat25.txt", 2, 4, True, 0, 25),
 ]
 STORY_SKIP_FRAMES = 600  # X on every other frame after the door until the result
 RESULT_WAIT = 60
