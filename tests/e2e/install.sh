@@ -11,17 +11,8 @@ build=${1:?usage: install.sh BUILD_DIR}
 [ -x "$build/quillomere" ] || { echo "FAIL: $build/quillomere is not built"; exit 1; }
 id=org.quillomere.Quillomere
 
-work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  chmod -R u+w "$work" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/xvfb.bash"
+window_test_setup
 fail() {
   echo "FAIL: $*"
   [ -s "$work/game.log" ] && { echo "--- game output"; cat "$work/game.log"; }
@@ -54,7 +45,6 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" |
 appstreamcli validate --no-net "$metainfo" >"$work/validate.log" 2>&1 ||
   { cat "$work/validate.log"; fail "appstreamcli validate"; }
 
-source "$(dirname "$0")/xvfb.bash"
 start_xvfb || fail "Xvfb did not start"
 
 # Root may write anywhere, so the read-only run is made as nobody.
@@ -71,14 +61,8 @@ start() {
   (cd / && exec "${as[@]}" env "$@" SDL_AUDIODRIVER=dummy "$prefix/bin/quillomere") \
     >"$work/game.log" 2>&1 &
   game_pid=$!
-  for _ in $(seq 300); do
-    grep -q "first frame presented" "$work/game.log" && break
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its first frame"
-    sleep 0.1
-  done
-  grep -q "first frame presented" "$work/game.log" || fail "no first frame within 30 s"
-  wid=$(xdotool search --name '^Quillomere$' 2>/dev/null | head -n1)
-  [ -n "$wid" ] || fail "no window named Quillomere"
+  first_frame_in "$work/game.log" || fail "no first frame (the game ended, or 30 s passed)"
+  wid=$(game_window) || fail "no window named Quillomere"
 }
 
 # Title: menu, down to key configuration, confirm; once that screen has faded

@@ -10,16 +10,8 @@ game="$build/quillomere"
 sim="$build/quillomere-sim"
 [ -x "$game" ] && [ -x "$sim" ] || { echo "FAIL: $game or $sim is not built"; exit 1; }
 
-work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/xvfb.bash"
+window_test_setup
 fail() {
   echo "FAIL: $*"
   for f in record.log replay.log sim.log xvfb.log rec.txt; do
@@ -52,20 +44,9 @@ malformed replay|--replay $work/bad.txt
 unwritable recording|--record $work/no/such/folder/rec.txt
 CASES
 
-source "$(dirname "$0")/xvfb.bash"
 start_xvfb || fail "Xvfb did not start"
 export SDL_AUDIODRIVER=dummy
 
-window_of() {
-  local wid=""
-  for _ in $(seq 300); do
-    wid=$(xdotool search --name '^Quillomere$' 2>/dev/null | head -n1)
-    [ -n "$wid" ] && break
-    kill -0 "$game_pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  [ -n "$wid" ] && echo "$wid"
-}
 tap() {  # KEY SECONDS_HELD
   xdotool keydown --window "$wid" "$1"
   sleep "$2"
@@ -89,7 +70,7 @@ wait_for_exit() {  # frames are paced to 16 ms but may run slower on a busy mach
 # leave with Escape.
 "$game" --record "$work/rec.txt" >"$work/record.log" 2>&1 &
 game_pid=$!
-wid=$(window_of) || fail "no window while recording"
+wid=$(game_window) || fail "no window while recording"
 for _ in $(seq 200); do
   tap z 0.1
   grep -q ' Z$' "$work/rec.txt" 2>/dev/null && break
@@ -143,7 +124,7 @@ PY
 rm -f "$work/game/data/"*.dat
 "$game" --replay "$work/rec.txt" >"$work/replay.log" 2>&1 &
 game_pid=$!
-wid=$(window_of) || fail "no window while replaying"
+wid=$(game_window) || fail "no window while replaying"
 wait_for_exit || fail "the window replay did not end by the recorded Escape"
 grep -q "^quillomere: end: $end\$" "$work/replay.log" ||
   fail "the window replay ended elsewhere: $(grep end: "$work/replay.log"), recorded $end"

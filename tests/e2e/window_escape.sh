@@ -6,16 +6,8 @@ build=${1:?usage: window_escape.sh BUILD_DIR}
 game="$build/quillomere"
 [ -x "$game" ] || { echo "FAIL: $game is not built"; exit 1; }
 
-work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/xvfb.bash"
+window_test_setup
 fail() {
   echo "FAIL: $*"
   echo "--- game output"; cat "$work/game.log" 2>/dev/null
@@ -23,20 +15,12 @@ fail() {
   exit 1
 }
 
-source "$(dirname "$0")/xvfb.bash"
 start_xvfb || fail "Xvfb did not start"
 
 SDL_AUDIODRIVER=dummy "$game" >"$work/game.log" 2>&1 &
 game_pid=$!
 
-wid=""
-for _ in $(seq 200); do
-  wid=$(xdotool search --name '^Quillomere$' 2>/dev/null | head -n1)
-  [ -n "$wid" ] && break
-  kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window appeared"
-  sleep 0.1
-done
-[ -n "$wid" ] || fail "no window named Quillomere within 20 s"
+wid=$(game_window 200) || fail "no window named Quillomere (the game ended, or 20 s passed)"
 
 # Escape stays held until the game ends: it may still be loading its assets
 # when the window appears, and it samples the key only once frames run.

@@ -9,35 +9,20 @@ build=${1:?usage: window_fullscreen.sh BUILD_DIR}
 game="$build/quillomere"
 [ -x "$game" ] || { echo "FAIL: $game is not built"; exit 1; }
 
-work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/xvfb.bash"
+window_test_setup
 fail() {
   echo "FAIL: $*"
   echo "--- game output"; cat "$work/game.log" 2>/dev/null
   exit 1
 }
 
-source "$(dirname "$0")/xvfb.bash"
 start_xvfb || fail "Xvfb did not start"
 
 SDL_AUDIODRIVER=dummy "$game" >"$work/game.log" 2>&1 &
 game_pid=$!
-for _ in $(seq 300); do
-  grep -q "first frame presented" "$work/game.log" && break
-  kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its first frame"
-  sleep 0.1
-done
-grep -q "first frame presented" "$work/game.log" || fail "no first frame within 30 s"
-wid=$(xdotool search --name '^Quillomere$' 2>/dev/null | head -n1)
-[ -n "$wid" ] || fail "no window named Quillomere"
+first_frame_in "$work/game.log" || fail "no first frame (the game ended, or 30 s passed)"
+wid=$(game_window) || fail "no window named Quillomere"
 
 # The window's rectangle on the screen, and a picture of it as it should look.
 geometry() {

@@ -14,3 +14,44 @@ start_xvfb() {
   echo "leak:libdbus-1.so" >"$work/lsan.supp"
   export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 }
+
+# The window scripts' common frame: a work folder, the server's and the game's
+# pids, and on exit both stopped and the folder removed (made writable first, for
+# a script that took write access away inside it).
+window_test_setup() {
+  work=$(mktemp -d)
+  xvfb_pid=""
+  game_pid=""
+  trap window_test_cleanup EXIT
+}
+window_test_cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  chmod -R u+w "$work" 2>/dev/null
+  rm -rf "$work"
+}
+
+# Prints the id of the game's window once it appears. Status 1 if the game
+# ($game_pid) ends first or TENTHS tenths of a second pass (default 300).
+game_window() {
+  local wid=""
+  for _ in $(seq "${1:-300}"); do
+    wid=$(xdotool search --name '^Quillomere$' 2>/dev/null | head -n1)
+    [ -n "$wid" ] && { echo "$wid"; return 0; }
+    kill -0 "$game_pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits until the game's start-up report appears in LOG. Status 1 if the game
+# ends first or 30 s pass.
+first_frame_in() {
+  for _ in $(seq 300); do
+    grep -q "first frame presented" "$1" && return 0
+    kill -0 "$game_pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
