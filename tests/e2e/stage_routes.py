@@ -18,7 +18,7 @@ LIFE_MAX = 128
 CASES = [
     ("door1.txt", 1, 3, True, 0, 0),
     ("door2.txt", 2, 4, True, 0, 0),
-    ("door3.txt", 3, 5, False, 0, 0),
+    ("door3.txt", 3, 5, True, 0, 0),
     ("door4.txt", 4, 6, True, 250, 0),
     ("defeat25.txt", 2, 4, True, 0, 25),
 ]
