@@ -9,9 +9,17 @@
 // on a software renderer an opaque cell also gets a copy in the target's pixel
 // format (ARGB8888), which SDL copies row by row where the sheet's own format
 // (RGBA) would be converted pixel by pixel.
+// A whole-sheet texture is made later than its sheet is loaded (a new texture
+// costs the renderer a clear of all its memory): a slot keeps the decoded
+// pixels until then. Slots are filled in load order after each presented
+// frame, a few megabytes a frame, and a slot whose cell is about to be drawn is
+// filled at once; the first frame waits only for the sheets it shows.
 #include <algorithm>
+#include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "platform/files.h"
@@ -22,6 +30,13 @@
 namespace plat {
 namespace sdl {
 namespace {
+
+struct PictureTable {
+  // Texture memory made and filled after each presented frame: a few
+  // milliseconds of clearing and copying, inside the frame's idle time.
+  long long slotBytesPerFrame = 4ll << 20;
+};
+constexpr PictureTable kPictures;
 
 struct Layout {
   int cols = 0, rows = 0, cellW = 0, cellH = 0;
@@ -35,11 +50,11 @@ struct Sheet {
   std::string bytes;
   int w = 0, h = 0;
   AlphaRuns runs;  // of the plain pixels; none when they were too ragged
-  SDL_Texture* plain = nullptr;
-  std::vector<std::pair<Layout, SDL_Texture*>> mirrored;
+  int plain = -1;  // slots
+  std::vector<std::pair<Layout, int>> mirrored;
   // The decoded pixels, kept for the latest sheet only until the first frame:
-  // its mirrored table usually comes next.
-  Image pixels;
+  // its mirrored table usually comes next. Shared with a waiting upload.
+  std::shared_ptr<Image> pixels;
   // Target-format copies of its opaque cells, shared by every load of the file.
   struct Copy {
     SDL_Rect at;
@@ -50,7 +65,17 @@ struct Sheet {
 };
 
 std::vector<SDL_Texture*> g_textures;  // owned
-std::vector<Cell> g_cells;             // index = handle
+
+// A whole-sheet texture, made from `pixels` when first needed: `rowsDone` of
+// them sent so far. Once it is complete (or failed) the pixels are let go.
+struct Slot {
+  SDL_Texture* texture = nullptr;
+  std::shared_ptr<const Image> pixels;
+  int rowsDone = 0;
+};
+std::vector<Slot> g_slots;  // in load order
+size_t g_nextSlot = 0;      // every slot before it is complete
+std::vector<Cell> g_cells;  // index = handle
 std::vector<Sheet> g_sheets;
 
 // Flips every cell of the sheet left to right about its own centre.
@@ -88,6 +113,52 @@ SDL_Texture* MakeTexture(const unsigned char* rgba, int w, int h, int pitch) {
   return t;
 }
 
+int NewSlot(std::shared_ptr<const Image> pixels) {
+  g_slots.push_back({nullptr, std::move(pixels), 0});
+  return static_cast<int>(g_slots.size()) - 1;
+}
+
+// Makes the slot's texture if it has none and sends up to `rows` more rows of
+// its pixels; true once nothing is left to do.
+bool FillSlot(Slot* slot, int rows) {
+  if (!slot->pixels) return true;
+  const Image& img = *slot->pixels;
+  if (!slot->texture) {
+    slot->texture = SDL_CreateTexture(Ctx().renderer, SDL_PIXELFORMAT_RGBA32,
+                                      SDL_TEXTUREACCESS_STATIC, img.w, img.h);
+    if (slot->texture) {
+      SDL_SetTextureBlendMode(slot->texture, SDL_BLENDMODE_BLEND);
+      g_textures.push_back(slot->texture);
+    }
+  }
+  rows = std::min(rows, img.h - slot->rowsDone);
+  const SDL_Rect band{0, slot->rowsDone, img.w, rows};
+  const size_t pitch = static_cast<size_t>(img.w) * 4;
+  const bool sent =
+      slot->texture &&
+      (rows == 0 || SDL_UpdateTexture(slot->texture, &band,
+                                      img.rgba.data() + static_cast<size_t>(slot->rowsDone) * pitch,
+                                      static_cast<int>(pitch)) == 0);
+  if (!sent) {
+    // Its cells draw nothing; trying again would fail the same way.
+    std::fprintf(stderr, "quillomere: a %d x %d picture has no texture: %s\n", img.w, img.h,
+                 SDL_GetError());
+    slot->pixels.reset();
+    return true;
+  }
+  slot->rowsDone += rows;
+  if (slot->rowsDone < img.h) return false;
+  slot->pixels.reset();
+  return true;
+}
+
+bool DecodeSheet(Sheet* sheet) {
+  auto img = std::make_shared<Image>();
+  if (!DecodePng(sheet->bytes, img.get())) return false;
+  sheet->pixels = std::move(img);
+  return true;
+}
+
 // The cell at `r` of the sheet's plain pixels (flipped about its centre when
 // mirrored) as a texture of the target's format, ARGB8888; shared between loads.
 SDL_Texture* TargetFormatCopy(Sheet* sheet, const SDL_Rect& r, bool mirrored) {
@@ -99,7 +170,7 @@ SDL_Texture* TargetFormatCopy(Sheet* sheet, const SDL_Rect& r, bool mirrored) {
   Uint32* out = argb.data();
   for (int y = 0; y < r.h; ++y) {
     const unsigned char* row =
-        sheet->pixels.rgba.data() +
+        sheet->pixels->rgba.data() +
         (static_cast<size_t>(r.y + y) * static_cast<size_t>(sheet->w) + static_cast<size_t>(r.x)) *
             4;
     for (int x = 0; x < r.w; ++x) {
@@ -160,24 +231,25 @@ bool CutIntoCellTextures(Image* img, const Layout& l, bool mirrored, std::vector
   return true;
 }
 
-// The sheet's whole texture for the table asked for, made from its kept pixels
-// or by decoding the bytes again; null on failure.
-SDL_Texture* SheetTexture(Sheet* sheet, const Layout& l, bool mirrored) {
-  if (!mirrored && sheet->plain) return sheet->plain;
-  for (const auto& [layout, texture] : sheet->mirrored) {
-    if (mirrored && layout == l) return texture;
+// The slot of the sheet's whole texture for the table asked for, made from its
+// kept pixels or by decoding the bytes again; -1 on failure.
+int SheetSlot(Sheet* sheet, const Layout& l, bool mirrored) {
+  if (!mirrored && sheet->plain >= 0) return sheet->plain;
+  for (const auto& [layout, slot] : sheet->mirrored) {
+    if (mirrored && layout == l) return slot;
   }
-  if (sheet->pixels.rgba.empty() && !DecodePng(sheet->bytes, &sheet->pixels)) return nullptr;
-  Image& img = sheet->pixels;
+  if (!sheet->pixels && !DecodeSheet(sheet)) return -1;
   if (!mirrored) {
-    sheet->plain = MakeTexture(img.rgba.data(), img.w, img.h, img.w * 4);
+    sheet->plain = NewSlot(sheet->pixels);
     return sheet->plain;
   }
-  MirrorCells(&img, l);
-  SDL_Texture* t = MakeTexture(img.rgba.data(), img.w, img.h, img.w * 4);
-  img = Image{};  // no longer the file's plain pixels
-  if (t) sheet->mirrored.emplace_back(l, t);
-  return t;
+  // The plain slot may still hold these very pixels: mirror a copy.
+  if (sheet->pixels.use_count() > 1) sheet->pixels = std::make_shared<Image>(*sheet->pixels);
+  MirrorCells(sheet->pixels.get(), l);
+  const int slot = NewSlot(std::move(sheet->pixels));
+  sheet->pixels.reset();  // no longer the file's plain pixels
+  sheet->mirrored.emplace_back(l, slot);
+  return slot;
 }
 
 // Fills `cells` from the file; false when it is no usable picture.
@@ -189,33 +261,33 @@ bool CutSheet(PictureFile* file, const Layout& l, bool mirrored, std::vector<Cel
     if (!SheetFits(file->image.w, file->image.h)) {
       return CutIntoCellTextures(&file->image, l, mirrored, cells);
     }
-    for (Sheet& s : g_sheets) s.pixels = Image{};
+    for (Sheet& s : g_sheets) s.pixels.reset();
     Sheet fresh;
     fresh.bytes = std::move(file->bytes);
     fresh.w = file->image.w;
     fresh.h = file->image.h;
     fresh.runs = file->runs.w > 0 ? std::move(file->runs) : FindAlphaRuns(file->image);
-    fresh.pixels = std::move(file->image);
+    fresh.pixels = std::make_shared<Image>(std::move(file->image));
     g_sheets.push_back(std::move(fresh));
     sheet = &g_sheets.back();
   }
   if (!Covers(sheet->w, sheet->h, l)) return false;
   // Which cells are opaque, from the plain pixels (mirroring keeps each cell's
   // alpha within it) or their runs; a sheet whose pixels were let go is decoded again.
-  if (sheet->pixels.rgba.empty() && !DecodePng(sheet->bytes, &sheet->pixels)) return false;
+  if (!sheet->pixels && !DecodeSheet(sheet)) return false;
   for (size_t i = 0; i < cells->size(); ++i) {
     const int n = static_cast<int>(i);
     Cell& c = (*cells)[i];
     c.src = {(n % l.cols) * l.cellW, (n / l.cols) * l.cellH, l.cellW, l.cellH};
     const AlphaScan a = sheet->runs.w > 0 ? ScanAlphaRuns(sheet->runs, c.src)
-                                          : ScanAlpha(sheet->pixels.rgba.data(), sheet->w, c.src);
+                                          : ScanAlpha(sheet->pixels->rgba.data(), sheet->w, c.src);
     c.opaque = a.opaque;
     c.visible = mirrored && a.visible.w > 0 ? MirrorWithin(a.visible, c.src) : a.visible;
     if (c.opaque && Ctx().software) c.copy = TargetFormatCopy(sheet, c.src, mirrored);
   }
-  SDL_Texture* t = SheetTexture(sheet, l, mirrored);
-  if (!t) return false;
-  for (Cell& c : *cells) c.texture = t;
+  const int slot = SheetSlot(sheet, l, mirrored);
+  if (slot < 0) return false;
+  for (Cell& c : *cells) c.slot = slot;
   return true;
 }
 
@@ -257,7 +329,29 @@ AlphaScan ScanAlpha(const unsigned char* rgba, int w, const SDL_Rect& r) {
 }
 
 void ForgetDecodedPictures() {
-  for (Sheet& s : g_sheets) s.pixels = Image{};
+  for (Sheet& s : g_sheets) s.pixels.reset();
+}
+
+void FillSlots(bool drawing) {
+  long long budget = kPictures.slotBytesPerFrame;
+  while (g_nextSlot < g_slots.size() && budget > 0) {
+    Slot& slot = g_slots[g_nextSlot];
+    if (!drawing) {  // nothing will ever draw them: let the pixels go
+      slot.pixels.reset();
+      ++g_nextSlot;
+      continue;
+    }
+    if (!slot.pixels) {
+      ++g_nextSlot;
+      continue;
+    }
+    const long long rowBytes = static_cast<long long>(slot.pixels->w) * 4;
+    if (!slot.texture) budget -= rowBytes * slot.pixels->h;  // the new texture's clear
+    const int rows = static_cast<int>(
+        std::min<long long>(std::max(1ll, budget / rowBytes), slot.pixels->h - slot.rowsDone));
+    budget -= rows * rowBytes;
+    if (FillSlot(&slot, rows)) ++g_nextSlot;
+  }
 }
 
 PictureFile ReadPictureFile(const std::string& path) {
@@ -269,10 +363,18 @@ PictureFile ReadPictureFile(const std::string& path) {
 
 const Cell* FindCell(int handle) {
   if (handle < 0 || handle >= static_cast<int>(g_cells.size())) return nullptr;
-  return &g_cells[static_cast<size_t>(handle)];
+  Cell& cell = g_cells[static_cast<size_t>(handle)];
+  if (!cell.texture && cell.slot >= 0) {  // about to be drawn: its texture is needed now
+    Slot& slot = g_slots[static_cast<size_t>(cell.slot)];
+    FillSlot(&slot, INT_MAX);
+    cell.texture = slot.texture;
+  }
+  return &cell;
 }
 
 void ShutdownPictures() {
+  g_slots.clear();
+  g_nextSlot = 0;
   for (SDL_Texture* t : g_textures) SDL_DestroyTexture(t);
   g_textures.clear();
   g_cells.clear();

@@ -165,6 +165,9 @@ struct Cell {
   // The smallest rectangle of `texture` holding every pixel of the cell that is
   // not fully transparent (empty when none is): blending the rest changes nothing.
   SDL_Rect visible{0, 0, 0, 0};
+  // Until `texture` is set: the sheet texture it will come from, made when the
+  // cell is first looked up (-1 for none).
+  int slot = -1;
 };
 // Whether every pixel of the rectangle `r` of an RGBA picture `w` pixels wide is
 // opaque, and where its not fully transparent pixels lie (in the same coordinates).
@@ -176,6 +179,7 @@ AlphaScan ScanAlpha(const unsigned char* rgba, int w, const SDL_Rect& r);
 AlphaRuns FindAlphaRuns(const Image& img);  // none when too ragged
 // The same answer as ScanAlpha over the pixels the runs came from; `r` lies within them.
 AlphaScan ScanAlphaRuns(const AlphaRuns& runs, const SDL_Rect& r);
+// The cell of a handle, its texture complete (it is about to be drawn); null if none.
 const Cell* FindCell(int handle);
 void ShutdownPictures();
 // The cell stretched to w x h with SDL's linear filter, kept for the next draw
@@ -184,6 +188,9 @@ Cell StretchedCell(const Cell& cell, int w, int h);
 void ShutdownStretchCache();
 // Frees the pixels kept for the next load of a sheet; called once frames run.
 void ForgetDecodedPictures();
+// Makes and fills the next few megabytes of sheet textures not made yet (after
+// a frame is presented); without drawing their pixels are let go instead.
+void FillSlots(bool drawing);
 // Blend mode None, nearest filtering.
 void ResetDrawState();
 

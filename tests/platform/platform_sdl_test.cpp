@@ -251,6 +251,57 @@ TEST_F(PlatformSdl, ALoadReadsTheFileAsItIsNow) {
   EXPECT_EQ(p.At(11, 1), kBlueC);
 }
 
+TEST_F(PlatformSdl, SheetsReachTheirTexturesWholeWhenEverTheyAreFirstDrawn) {
+  // A sheet's texture is filled a band at a time after each frame, or at once
+  // when a cell of it is drawn: every row must land where it belongs either way.
+  // 1024 x 2048, larger than one frame's band; a pixel tells its own place. The
+  // last column is clear, so that no cell is opaque: an opaque one would be drawn
+  // from a copy of its own on the software renderer.
+  constexpr int kW = 1024, kH = 2048, kCellH = 512;
+  std::vector<Rgba> px;
+  px.reserve(static_cast<size_t>(kW) * kH);
+  for (int y = 0; y < kH; ++y) {
+    for (int x = 0; x < kW; ++x)
+      px.push_back({static_cast<std::uint8_t>(y & 255), static_cast<std::uint8_t>(y >> 8),
+                    static_cast<std::uint8_t>(x & 255),
+                    static_cast<std::uint8_t>(x == kW - 1 ? 0 : 255)});
+  }
+  const std::string file = Write("big.png", EncodePng(kW, kH, px));
+  struct Case {
+    const char* what;
+    int framesBefore;  // presented between loading and drawing
+    int cell;
+    bool mirrored;
+  };
+  const Case cases[] = {
+      {"drawn in the first frame", 0, 3, false},
+      {"drawn after one band", 1, 3, false},
+      {"drawn after one band, mirrored", 1, 2, true},
+      {"drawn once every band is in", 40, 1, false},
+      {"mirrored, once every band is in", 40, 3, true},
+  };
+  for (const Case& c : cases) {
+    plat::Shutdown();
+    plat::InitOptions opts;
+    opts.headless = true;
+    ASSERT_TRUE(plat::Init(opts));
+    int plain[4], mirrored[4];
+    ASSERT_TRUE(plat::LoadDivPicture(file, 4, 1, 4, kW, kCellH, plain, false));
+    ASSERT_TRUE(plat::LoadDivPicture(file, 4, 1, 4, kW, kCellH, mirrored, true));
+    for (int i = 0; i < c.framesBefore; ++i) plat::Present();
+    plat::DrawPicture(0, 0, (c.mirrored ? mirrored : plain)[c.cell], false);
+    const Picture p = Shot();
+    int wrong = 0;
+    for (int y = 0; y < 384; y += 7) {
+      for (int x = 0; x < 512; x += 5) {
+        const int sy = c.cell * kCellH + y, sx = c.mirrored ? kW - 1 - x : x;
+        wrong += p.At(x, y) != plat::MakeColour(sy & 255, sy >> 8, sx & 255);
+      }
+    }
+    EXPECT_EQ(wrong, 0) << c.what;
+  }
+}
+
 TEST_F(PlatformSdl, PrefetchedFilesLoadAsTheyWouldWithout) {
   const std::string sheet = Sheet();
   const std::string broken = Write("broken.png", "not a picture");
