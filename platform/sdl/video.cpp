@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
 #include "platform/encoding.h"
 #include "platform/files.h"
@@ -57,6 +59,19 @@ bool MakeHeadlessTarget() {
   return Ctx().renderer != nullptr;
 }
 
+// A graphics device the kernel knows of. Without one any OpenGL is a software
+// rasterizer (Mesa's llvmpipe): a fifth of a second to start and more
+// processor time a frame than SDL's own software renderer.
+bool HasGraphicsDevice() {
+  std::error_code ec;
+  if (std::filesystem::exists("/dev/nvidia0", ec)) return true;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) return true;
+  }
+  return false;
+}
+
 bool MakeWindow(const InitOptions& opts) {
   const std::string title = Cp932ToUtf8(opts.title ? opts.title : "");
   Ctx().window =
@@ -64,9 +79,15 @@ bool MakeWindow(const InitOptions& opts) {
                        kScreenH, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!Ctx().window) return false;
   SetIcon(Ctx().window);
-  // No vsync: the game paces its own frames.
-  Ctx().renderer =
-      SDL_CreateRenderer(Ctx().window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  // No vsync: the game paces its own frames. Without a graphics device the
+  // software renderer presents straight to the window, not through OpenGL
+  // (SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION still choose otherwise).
+  const bool device = HasGraphicsDevice();
+  if (!device) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  Ctx().renderer = device
+                       ? SDL_CreateRenderer(Ctx().window, -1,
+                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE)
+                       : nullptr;
   if (!Ctx().renderer) {
     Ctx().renderer =
         SDL_CreateRenderer(Ctx().window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
@@ -163,10 +184,14 @@ void Present() {
   if (!r) return;
   sdl::ForgetDecodedPictures();
   sdl::OpenAudioDevice();
-  if (!Ctx().drawing) return;
+  if (!Ctx().drawing) {
+    sdl::FillSlots(false);
+    return;
+  }
   sdl::DrawLogOverlay();
   if (Ctx().headless) {
     sdl::RememberPresentedPicture();
+    sdl::FillSlots(true);
     return;
   }
   SDL_SetRenderTarget(r, nullptr);
@@ -180,6 +205,7 @@ void Present() {
   SDL_RenderCopy(r, Ctx().target, nullptr, &Ctx().shown);
   SDL_RenderPresent(r);
   SDL_SetRenderTarget(r, Ctx().target);
+  sdl::FillSlots(true);
 }
 
 }  // namespace plat
