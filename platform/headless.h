@@ -11,7 +11,9 @@ void SetScriptedInput(const unsigned char keys[256], int pad, int mouseX, int mo
 bool SaveScreenshot(const std::string& utf8Path);
 // Turns drawing off and on again between frames, as InitOptions::draw does for
 // a whole run: off, clears, draws and presents do nothing. The game's logic is
-// the same either way. A windowed run always draws.
+// the same either way. A windowed run always draws. A run started without
+// drawing lets its decoded pictures go after the first frame: turned on there,
+// drawing shows no pictures.
 void SetDrawing(bool on);
 
 }  // namespace plat

@@ -332,7 +332,8 @@ void ForgetDecodedPictures() {
   for (Sheet& s : g_sheets) s.pixels.reset();
 }
 
-void FillSlots(bool drawing) {
+void FillSlots() {
+  const bool drawing = Ctx().drawsAtAll;
   long long budget = kPictures.slotBytesPerFrame;
   while (g_nextSlot < g_slots.size() && budget > 0) {
     Slot& slot = g_slots[g_nextSlot];

@@ -16,8 +16,9 @@ namespace plat::sdl {
 
 struct Context {
   bool headless = false;
-  bool software = false;  // the renderer draws on the processor (always when headless)
-  bool drawing = true;    // false: clears, draws and presents do nothing
+  bool software = false;   // the renderer draws on the processor (always when headless)
+  bool drawing = true;     // false: clears, draws and presents do nothing
+  bool drawsAtAll = true;  // false for a whole run started without drawing
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* target = nullptr;   // the 512 x 384 picture (windowed)
@@ -189,8 +190,8 @@ void ShutdownStretchCache();
 // Frees the pixels kept for the next load of a sheet; called once frames run.
 void ForgetDecodedPictures();
 // Makes and fills the next few megabytes of sheet textures not made yet (after
-// a frame is presented); without drawing their pixels are let go instead.
-void FillSlots(bool drawing);
+// a frame is presented). In a run that never draws their pixels are let go instead.
+void FillSlots();
 // Blend mode None, nearest filtering.
 void ResetDrawState();
 

@@ -116,7 +116,7 @@ bool IsFullscreenToggle(const SDL_KeyboardEvent& k) {
 
 bool Init(const InitOptions& opts) {
   Ctx().headless = opts.headless;
-  Ctx().drawing = !opts.headless || opts.draw;
+  Ctx().drawing = Ctx().drawsAtAll = !opts.headless || opts.draw;
   g_quitRequested = false;
   const Uint32 systems =
       opts.headless ? SDL_INIT_TIMER : SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK;
@@ -185,13 +185,13 @@ void Present() {
   sdl::ForgetDecodedPictures();
   sdl::OpenAudioDevice();
   if (!Ctx().drawing) {
-    sdl::FillSlots(false);
+    if (!Ctx().drawsAtAll) sdl::FillSlots();  // lets the pixels go
     return;
   }
   sdl::DrawLogOverlay();
   if (Ctx().headless) {
     sdl::RememberPresentedPicture();
-    sdl::FillSlots(true);
+    sdl::FillSlots();
     return;
   }
   SDL_SetRenderTarget(r, nullptr);
@@ -205,7 +205,7 @@ void Present() {
   SDL_RenderCopy(r, Ctx().target, nullptr, &Ctx().shown);
   SDL_RenderPresent(r);
   SDL_SetRenderTarget(r, Ctx().target);
-  sdl::FillSlots(true);
+  sdl::FillSlots();
 }
 
 }  // namespace plat

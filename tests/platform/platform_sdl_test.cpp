@@ -272,6 +272,7 @@ TEST_F(PlatformSdl, SheetsReachTheirTexturesWholeWhenEverTheyAreFirstDrawn) {
     int framesBefore;  // presented between loading and drawing
     int cell;
     bool mirrored;
+    bool drawingOff = false;  // during those frames
   };
   const Case cases[] = {
       {"drawn in the first frame", 0, 3, false},
@@ -279,6 +280,7 @@ TEST_F(PlatformSdl, SheetsReachTheirTexturesWholeWhenEverTheyAreFirstDrawn) {
       {"drawn after one band, mirrored", 1, 2, true},
       {"drawn once every band is in", 40, 1, false},
       {"mirrored, once every band is in", 40, 3, true},
+      {"drawn after frames with drawing switched off", 40, 2, false, true},
   };
   for (const Case& c : cases) {
     plat::Shutdown();
@@ -288,7 +290,9 @@ TEST_F(PlatformSdl, SheetsReachTheirTexturesWholeWhenEverTheyAreFirstDrawn) {
     int plain[4], mirrored[4];
     ASSERT_TRUE(plat::LoadDivPicture(file, 4, 1, 4, kW, kCellH, plain, false));
     ASSERT_TRUE(plat::LoadDivPicture(file, 4, 1, 4, kW, kCellH, mirrored, true));
+    plat::SetDrawing(!c.drawingOff);
     for (int i = 0; i < c.framesBefore; ++i) plat::Present();
+    plat::SetDrawing(true);
     plat::DrawPicture(0, 0, (c.mirrored ? mirrored : plain)[c.cell], false);
     const Picture p = Shot();
     int wrong = 0;
