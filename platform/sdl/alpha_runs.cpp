@@ -28,25 +28,27 @@ void Add(std::vector<Run>* runs, size_t rowFirst, int x, int n) {
   }
 }
 
-// The AND and the OR of `n` pixels read as words.
-void Combine(const unsigned char* p, int n, std::uint32_t* all, std::uint32_t* any) {
-  std::uint32_t a = ~0u, o = 0;
-  for (int x = 0; x < n; ++x) {
-    std::uint32_t pixel;
-    std::memcpy(&pixel, p + static_cast<size_t>(x) * 4, 4);
-    a &= pixel;
-    o |= pixel;
-  }
-  *all = a;
-  *any = o;
-}
-
 // The first of the row's runs that ends after x.
 const Run* FirstEndingAfter(const Run* begin, const Run* end, int x) {
   return std::partition_point(begin, end, [x](const Run& r) { return r.end <= x; });
 }
 
 }  // namespace
+
+// The AND and the OR of the pixels read as words, then their alpha bits.
+AlphaJudgement JudgeAlpha(const unsigned char* rgba, int n) {
+  constexpr unsigned char kAlphaOnly[4] = {0, 0, 0, 255};
+  std::uint32_t alpha;  // the alpha byte's bits in a pixel read as one word
+  std::memcpy(&alpha, kAlphaOnly, 4);
+  std::uint32_t all = ~0u, any = 0;
+  for (int x = 0; x < n; ++x) {
+    std::uint32_t pixel;
+    std::memcpy(&pixel, rgba + static_cast<size_t>(x) * 4, 4);
+    all &= pixel;
+    any |= pixel;
+  }
+  return {(all & alpha) == alpha, (any & alpha) != 0};
+}
 
 AlphaRunsBuilder::AlphaRunsBuilder(int w, int h)
     : limit_(static_cast<size_t>(w) * static_cast<size_t>(h) / kRuns.pixelsPerRun) {
@@ -58,9 +60,6 @@ AlphaRunsBuilder::AlphaRunsBuilder(int w, int h)
 
 void AlphaRunsBuilder::AddRow(const unsigned char* row) {
   if (ragged_) return;
-  constexpr unsigned char kAlphaOnly[4] = {0, 0, 0, 255};
-  std::uint32_t alpha;  // the alpha byte's bits in a pixel read as one word
-  std::memcpy(&alpha, kAlphaOnly, 4);
   std::vector<Run>& visible = runs_.visible;
   std::vector<Run>& notOpaque = runs_.notOpaque;
   runs_.visibleAt.push_back(static_cast<std::uint32_t>(visible.size()));
@@ -69,11 +68,10 @@ void AlphaRunsBuilder::AddRow(const unsigned char* row) {
   for (int x = 0; x < runs_.w; x += kRuns.chunk) {
     const int n = std::min(kRuns.chunk, runs_.w - x);
     const unsigned char* p = row + static_cast<size_t>(x) * 4;
-    std::uint32_t all, any;
-    Combine(p, n, &all, &any);
-    if ((any & alpha) == 0) {
+    const AlphaJudgement judged = JudgeAlpha(p, n);
+    if (!judged.anyVisible) {
       Add(&notOpaque, notOpaqueFirst, x, n);
-    } else if ((all & alpha) == alpha) {
+    } else if (judged.allOpaque) {
       Add(&visible, visibleFirst, x, n);
     } else {
       for (int i = 0; i < n; ++i) {

@@ -100,16 +100,23 @@ SDL_Rect MirrorWithin(const SDL_Rect& v, const SDL_Rect& cell) {
   return {cell.x + (cell.x + cell.w - (v.x + v.w)), v.y, v.w, v.h};
 }
 
-SDL_Texture* MakeTexture(const unsigned char* rgba, int w, int h, int pitch) {
+// A sheet-format texture for blended draws, owned here; its pixels still unset.
+SDL_Texture* NewTexture(int w, int h) {
   SDL_Texture* t =
       SDL_CreateTexture(Ctx().renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
   if (!t) return nullptr;
-  if (SDL_UpdateTexture(t, nullptr, rgba, pitch) != 0) {
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  g_textures.push_back(t);
+  return t;
+}
+
+SDL_Texture* MakeTexture(const unsigned char* rgba, int w, int h, int pitch) {
+  SDL_Texture* t = NewTexture(w, h);
+  if (t && SDL_UpdateTexture(t, nullptr, rgba, pitch) != 0) {
+    g_textures.pop_back();
     SDL_DestroyTexture(t);
     return nullptr;
   }
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  g_textures.push_back(t);
   return t;
 }
 
@@ -123,14 +130,7 @@ int NewSlot(std::shared_ptr<const Image> pixels) {
 bool FillSlot(Slot* slot, int rows) {
   if (!slot->pixels) return true;
   const Image& img = *slot->pixels;
-  if (!slot->texture) {
-    slot->texture = SDL_CreateTexture(Ctx().renderer, SDL_PIXELFORMAT_RGBA32,
-                                      SDL_TEXTUREACCESS_STATIC, img.w, img.h);
-    if (slot->texture) {
-      SDL_SetTextureBlendMode(slot->texture, SDL_BLENDMODE_BLEND);
-      g_textures.push_back(slot->texture);
-    }
-  }
+  if (!slot->texture) slot->texture = NewTexture(img.w, img.h);
   rows = std::min(rows, img.h - slot->rowsDone);
   const SDL_Rect band{0, slot->rowsDone, img.w, rows};
   const size_t pitch = static_cast<size_t>(img.w) * 4;
@@ -293,29 +293,18 @@ bool CutSheet(PictureFile* file, const Layout& l, bool mirrored, std::vector<Cel
 
 }  // namespace
 
-// Runs at start-up over every cell of every sheet, on the main thread: each row
-// is first judged whole pixels at a time (the AND and the OR of its alpha bytes,
-// which compiles to vector code), and only a row with something visible is
-// searched from both ends for its first and last visible pixel.
+// Each row is first judged whole pixels at a time, and only a row with something
+// visible is searched from both ends for its first and last visible pixel.
 AlphaScan ScanAlpha(const unsigned char* rgba, int w, const SDL_Rect& r) {
-  constexpr unsigned char kAlphaOnly[4] = {0, 0, 0, 255};
-  std::uint32_t alpha;  // the alpha byte's bits in a pixel read as one word
-  std::memcpy(&alpha, kAlphaOnly, 4);
   AlphaScan out;
   out.opaque = true;
   int left = r.x + r.w, right = r.x, top = r.y + r.h, bottom = r.y;
   for (int y = r.y; y < r.y + r.h; ++y) {
     const unsigned char* row =
         rgba + (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(r.x)) * 4;
-    std::uint32_t all = ~0u, any = 0;
-    for (int x = 0; x < r.w; ++x) {
-      std::uint32_t pixel;
-      std::memcpy(&pixel, row + static_cast<size_t>(x) * 4, 4);
-      all &= pixel;
-      any |= pixel;
-    }
-    if ((all & alpha) != alpha) out.opaque = false;
-    if ((any & alpha) == 0) continue;
+    const AlphaJudgement judged = JudgeAlpha(row, r.w);
+    if (!judged.allOpaque) out.opaque = false;
+    if (!judged.anyVisible) continue;
     int first = 0, last = r.w - 1;
     while (row[static_cast<size_t>(first) * 4 + 3] == 0) ++first;
     while (row[static_cast<size_t>(last) * 4 + 3] == 0) --last;
@@ -330,18 +319,16 @@ AlphaScan ScanAlpha(const unsigned char* rgba, int w, const SDL_Rect& r) {
 
 void ForgetDecodedPictures() {
   for (Sheet& s : g_sheets) s.pixels.reset();
+  if (Ctx().drawsAtAll) return;
+  // Nothing will ever draw the slots: their pixels go too.
+  for (Slot& slot : g_slots) slot.pixels.reset();
+  g_nextSlot = g_slots.size();
 }
 
 void FillSlots() {
-  const bool drawing = Ctx().drawsAtAll;
   long long budget = kPictures.slotBytesPerFrame;
   while (g_nextSlot < g_slots.size() && budget > 0) {
     Slot& slot = g_slots[g_nextSlot];
-    if (!drawing) {  // nothing will ever draw them: let the pixels go
-      slot.pixels.reset();
-      ++g_nextSlot;
-      continue;
-    }
     if (!slot.pixels) {
       ++g_nextSlot;
       continue;

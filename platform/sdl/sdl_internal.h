@@ -177,6 +177,13 @@ struct AlphaScan {
   SDL_Rect visible{0, 0, 0, 0};
 };
 AlphaScan ScanAlpha(const unsigned char* rgba, int w, const SDL_Rect& r);
+// Whether every one of `n` RGBA pixels is opaque and whether any is visible,
+// judged whole pixels at a time (the AND and the OR of them as words, which
+// compiles to vector code).
+struct AlphaJudgement {
+  bool allOpaque, anyVisible;
+};
+AlphaJudgement JudgeAlpha(const unsigned char* rgba, int n);
 AlphaRuns FindAlphaRuns(const Image& img);  // none when too ragged
 // The same answer as ScanAlpha over the pixels the runs came from; `r` lies within them.
 AlphaScan ScanAlphaRuns(const AlphaRuns& runs, const SDL_Rect& r);
@@ -187,10 +194,11 @@ void ShutdownPictures();
 // (software renderer only; see stretch_cache.cpp); no texture on failure.
 Cell StretchedCell(const Cell& cell, int w, int h);
 void ShutdownStretchCache();
-// Frees the pixels kept for the next load of a sheet; called once frames run.
+// Frees the pixels kept for the next load of a sheet, and in a run that never
+// draws those kept for textures not made yet; called once frames run.
 void ForgetDecodedPictures();
 // Makes and fills the next few megabytes of sheet textures not made yet (after
-// a frame is presented). In a run that never draws their pixels are let go instead.
+// a frame is presented).
 void FillSlots();
 // Blend mode None, nearest filtering.
 void ResetDrawState();

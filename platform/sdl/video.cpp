@@ -184,10 +184,7 @@ void Present() {
   if (!r) return;
   sdl::ForgetDecodedPictures();
   sdl::OpenAudioDevice();
-  if (!Ctx().drawing) {
-    if (!Ctx().drawsAtAll) sdl::FillSlots();  // lets the pixels go
-    return;
-  }
+  if (!Ctx().drawing) return;
   sdl::DrawLogOverlay();
   if (Ctx().headless) {
     sdl::RememberPresentedPicture();
