@@ -13,11 +13,6 @@ id=org.quillomere.Quillomere
 
 source "$(dirname "$0")/xvfb.bash"
 window_test_setup
-fail() {
-  echo "FAIL: $*"
-  [ -s "$work/game.log" ] && { echo "--- game output"; cat "$work/game.log"; }
-  exit 1
-}
 
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||

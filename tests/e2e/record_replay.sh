@@ -12,13 +12,7 @@ sim="$build/quillomere-sim"
 
 source "$(dirname "$0")/xvfb.bash"
 window_test_setup
-fail() {
-  echo "FAIL: $*"
-  for f in record.log replay.log sim.log xvfb.log rec.txt; do
-    [ -s "$work/$f" ] && { echo "--- $f"; tail -n 30 "$work/$f"; }
-  done
-  exit 1
-}
+fail_logs="record.log replay.log sim.log xvfb.log rec.txt"
 
 # The game keeps its saves in the data folder beside it: give it a folder of its
 # own, holding the built data, so the build's saves stay untouched.

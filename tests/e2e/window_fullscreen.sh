@@ -11,11 +11,6 @@ game="$build/quillomere"
 
 source "$(dirname "$0")/xvfb.bash"
 window_test_setup
-fail() {
-  echo "FAIL: $*"
-  echo "--- game output"; cat "$work/game.log" 2>/dev/null
-  exit 1
-}
 
 start_xvfb || fail "Xvfb did not start"
 

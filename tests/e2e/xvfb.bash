@@ -1,6 +1,8 @@
-# Sourced by the window scripts: starts a virtual X server in $work and points
-# DISPLAY at it. Sets xvfb_pid for the caller's cleanup; returns 1 if the server
-# does not come up. -displayfd lets it pick a free display, so runs never collide.
+# Sourced by the window scripts: their work folder and cleanup, their failure
+# report, the waits for the game's window, and start_xvfb, which starts a virtual
+# X server in $work and points DISPLAY at it. start_xvfb sets xvfb_pid and
+# returns 1 if the server does not come up; -displayfd lets it pick a free
+# display, so runs never collide.
 start_xvfb() {
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
@@ -54,4 +56,16 @@ first_frame_in() {
     sleep 0.1
   done
   return 1
+}
+
+# Fails the test: the message, then the end of each non-empty file of $work named
+# in fail_logs (a script may set its own list).
+fail_logs="game.log xvfb.log"
+fail() {
+  echo "FAIL: $*"
+  local f
+  for f in $fail_logs; do
+    [ -s "$work/$f" ] && { echo "--- $f"; tail -n 60 "$work/$f"; }
+  done
+  exit 1
 }
