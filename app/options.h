@@ -1,0 +1,30 @@
+// The player's options, kept in "options.txt" beside the other saves: a small text
+// file of `name=value` lines, written whole with the same atomic replace as the
+// other save files. configsave.dat and datasave.dat are untouched by it.
+#pragma once
+#include "app/text.h"
+
+struct Options {
+  int musicVolume = 10;    // 0..10, 10 is the game's own level
+  int effectsVolume = 10;  // 0..10
+  int windowScale = 0;     // whole multiple of 512 x 384; 0 = the largest up to 3 that fits
+  bool fullscreen = false;
+  bool displaySync = true;     // present in step with a 60 Hz display
+  bool pursuerWarning = true;  // the marker at the left edge when she is close behind
+  Lang language = Lang::Ja;
+};
+
+extern Options g_options;
+
+constexpr int kMaxVolume = 10;
+
+// Reads the options file. A missing or damaged file leaves the defaults (the
+// language then follows the system locale) and prints one message naming it.
+void LoadOptions();
+// Writes the options file; false (with the game's save-failure message) on failure.
+bool SaveOptions();
+// Pushes the options that act at once (volumes, language, window) to where they act.
+void ApplyOptions();
+
+// The largest whole multiple of 512 x 384 the desktop has room for (at least 1).
+int MaxWindowScale();
