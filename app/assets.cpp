@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/paths.h"
+#include "app/text.h"
 #include "platform/audio.h"
 #include "platform/encoding.h"
 #include "platform/prefetch.h"
@@ -23,6 +24,10 @@ int g_hugePicsMirror[kHugeCells];
 int g_widePics[kWideCells];
 int g_portraitPics[kPortraitCells];
 int g_kconfPics[kKconfCells];
+int g_latinPics[kLatinCells];
+int g_selectPicsEn[kSelectCells];
+int g_kconfPicsEn[kKconfCells];
+int g_notePicsEn[kNoteCells];
 int g_se[kSeCount];
 int g_music[kMusicCount];
 int g_curMusic = -1;
@@ -52,6 +57,11 @@ const SheetLoad kSheets[] = {
     {g_widePics, "./gazo/よこなが.png", kWideCells, 4, 4, 512, 192, false},
     {g_portraitPics, "./gazo/立ち絵.png", kPortraitCells, 8, 5, 320, 480, false},
     {g_kconfPics, "./gazo/キーコンフィグ.png", kKconfCells, 4, 3, 260, 356, false},
+    // Added last, so the handles of the sheets above stay what they were.
+    {g_latinPics, "./gazo/latin.png", kLatinCells, 16, 6, 32, 32, false},
+    {g_selectPicsEn, "./gazo/select_en.png", kSelectCells, 4, 6, 256, 128, false},
+    {g_kconfPicsEn, "./gazo/kconf_en.png", kKconfCells, 4, 3, 260, 356, false},
+    {g_notePicsEn, "./gazo/notes_en.png", kNoteCells, 1, 4, 512, 48, false},
 };
 
 const char* const kSeFiles[kSeCount] = {
@@ -104,6 +114,14 @@ void LoadAssetTables() {
   for (int i = 0; i < kSeCount; ++i) g_se[i] = plat::LoadSound(EffectPath(i));
   for (int i = 0; i < kMusicCount; ++i) g_music[i] = plat::LoadSound(GamePath(kMusicFiles[i]));
   g_curMusic = -1;
+}
+
+const int* SelectPics() {
+  return g_lang == Lang::Ja ? g_selectPics : g_selectPicsEn;
+}
+
+const int* KconfPics() {
+  return g_lang == Lang::Ja ? g_kconfPics : g_kconfPicsEn;
 }
 
 void PlaySe(int volume, int index) {

@@ -3,7 +3,7 @@
 
 constexpr int kTileCells = 3600, kBgCells = 16, kCharaCells = 160, kItemCells = 192,
               kSelectCells = 24, kGlyphCells = 600, kHugeCells = 15, kWideCells = 16,
-              kPortraitCells = 40, kKconfCells = 12;
+              kPortraitCells = 40, kKconfCells = 12, kLatinCells = 96, kNoteCells = 4;
 constexpr int kSeCount = 73, kMusicCount = 9;
 
 extern int g_tilePics[kTileCells];
@@ -20,6 +20,16 @@ extern int g_hugePicsMirror[kHugeCells];
 extern int g_widePics[kWideCells];
 extern int g_portraitPics[kPortraitCells];
 extern int g_kconfPics[kKconfCells];
+// English: the Latin sprite font, the menus and key panel with English labels,
+// and the strips that cover the Japanese captions of some backgrounds.
+extern int g_latinPics[kLatinCells];
+extern int g_selectPicsEn[kSelectCells];
+extern int g_kconfPicsEn[kKconfCells];
+extern int g_notePicsEn[kNoteCells];
+
+// The menu sheet and the key panel sheet of the current language.
+const int* SelectPics();
+const int* KconfPics();
 
 extern int g_se[kSeCount];
 extern int g_music[kMusicCount];

@@ -5,6 +5,7 @@
 
 #include "app/input_source.h"
 #include "app/paths.h"
+#include "app/text.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/video.h"
@@ -107,7 +108,6 @@ void SaveKeyConfig() {
   for (std::int32_t p : g_actionPad) WriteLe32(&bytes, p);
   for (std::int32_t k : g_actionKey) WriteLe32(&bytes, k);
   if (!plat::WriteFileAtomic(SavePathForWrite(kConfigFile), bytes)) {
-    static const std::string kFailed = plat::Utf8ToCp932("ファイル取得に失敗");
-    plat::LogPrint(kFailed);
+    plat::LogPrint(Text("msg.save_failed"));
   }
 }

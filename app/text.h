@@ -3,6 +3,7 @@
 // CP932, so Text() converts once and keeps the result.
 #pragma once
 #include <cstddef>
+#include <cstring>
 #include <string>
 
 enum class Lang { Ja, En };
@@ -30,3 +31,13 @@ const std::string& TextUtf8(const char* key);
 const std::string& Text(const char* key);
 // Whether `key` is in the table of `lang`.
 bool HasText(const char* key, Lang lang);
+
+// The table entry itself, nullptr when missing: for the picture generators,
+// which link the two tables without the rest of the game.
+inline const char* FindText(const char* key, Lang lang) {
+  const TextEntry* t = lang == Lang::Ja ? kTextJa : kTextEn;
+  const std::size_t n = lang == Lang::Ja ? kTextJaCount : kTextEnCount;
+  for (std::size_t i = 0; i < n; ++i)
+    if (std::strcmp(t[i].key, key) == 0) return t[i].utf8;
+  return nullptr;
+}

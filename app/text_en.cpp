@@ -1,7 +1,183 @@
-// English texts, keyed as the Japanese table is.
+// English texts, keyed as the Japanese table is. Kept to printable ASCII (the
+// Latin glyph sheet) except the full-width space that indents result rows and
+// the dashes of the pictures' titles.
 #include "app/text.h"
 
 const TextEntry kTextEn[] = {
+    // title, game over and true ending (drawn into their pictures by the generator)
+    {"title.subtitle", "― Run for It! The Park After School ―"},
+    {"over.caught", "You got caught..."},
+    {"ending.subtitle", "― The Way Home, Together ―"},
+    {"miss.caption", "Too bad..."},
+    // menus (pictures drawn by the generator)
+    {"menu.title.start", "Start"},
+    {"menu.title.kconf", "Key Config"},
+    {"menu.pause", "Paused"},
+    {"menu.pause.resume", "Resume"},
+    {"menu.pause.restart", "Restart"},
+    {"menu.pause.title", "Title Screen"},
+    {"menu.continue", "Continue?"},
+    {"menu.continue.again", "Try Again"},
+    {"menu.continue.title", "Title Screen"},
+    // key configuration: the panel (a picture) and what the screen writes on it
+    {"kconf.title", "Key Config"},
+    {"kconf.pad", "Pad"},
+    {"kconf.key", "Key"},
+    {"kconf.up", "Up"},
+    {"kconf.right", "Right"},
+    {"kconf.down", "Down"},
+    {"kconf.left", "Left"},
+    {"kconf.attack", "Attack"},
+    {"kconf.jump", "Jump"},
+    {"kconf.pause", "Pause"},
+    {"kconf.spare", "Spare"},
+    {"kconf.default", "Reset to Defaults"},
+    {"kconf.save", "Save and Return"},
+    {"kconf.help_idle.1", "Click the item"},
+    {"kconf.help_idle.2", "you want to"},
+    {"kconf.help_idle.3", "change."},
+    {"kconf.help_capture.1", "Press the key"},
+    {"kconf.help_capture.2", "or button to"},
+    {"kconf.help_capture.3", "assign."},
+    {"kconf.key_space", "Space"},
+    {"kconf.key_up", "Up"},
+    {"kconf.key_left", "Left"},
+    {"kconf.key_right", "Right"},
+    {"kconf.key_down", "Down"},
+    {"kconf.pad_down", "Pad down"},
+    {"kconf.pad_left", "Pad left"},
+    {"kconf.pad_right", "Pad right"},
+    {"kconf.pad_up", "Pad up"},
+    {"kconf.button", "Button %d"},
+    // result screen; a row's label is padded to its column with full-width spaces
+    {"result.clear", "Clear Points"},
+    {"result.life", "Life Points"},
+    {"result.destroy", "Knockout Points"},
+    {"result.bonus", "Bonus Points"},
+    {"result.no_damage", "　No damage, "},
+    {"result.level1", "door 1"},
+    {"result.level2", "door 2"},
+    {"result.level3", "door 3"},
+    {"result.level4", "door 4"},
+    {"result.destroyer", "　Destroyer"},
+    {"result.time_triple", "　Time: three alike"},
+    {"result.time_double", "　Time: last two alike"},
+    {"result.total", "Total"},
+    {"result.points", " pts"},
+    // story: who speaks
+    {"who.hiiragi", "Hiiragi"},
+    {"who.kaede", "Kaede"},
+    {"who.anzu", "Anzu"},
+    {"who.sakura", "Sakura"},
+    {"who.ren", "Ren"},
+    {"who.sumire", "Sumire"},
+    {"who.tsubaki", "Tsubaki"},
+    {"who.tsukasa", "Tsukasa"},
+    // story: opening, by step
+    // ("|" waits for a press, "@" starts a row)
+    {"story.opening.1",
+     "Kaede, it seemed, had a committee meeting and would be home late.|@"
+     "For once, Hiiragi set off home alone."},
+    {"story.opening.3",
+     "(A day without Kaede hardly ever comes along. I might as well stop by the bookshop.)"},
+    {"story.opening.5", "Hiiragi dropped in at the bookshop on his way home."},
+    {"story.opening.8",
+     "In its usual corner of the shop,@"
+     "there it was again today:@"
+     "the magazine Kaede had told him never to read."},
+    {"story.opening.10", "Yep. Nothing beats this magazine!"},
+    {"story.opening.12",
+     "Page after page of pretty girls in swimsuits.@"
+     "Hiiragi read on at the rack, heedless of the time.|@"
+     "Before he knew it, the sun was going down.|@"
+     "He was just thinking he ought to head home@"
+     "when it happened."},
+    {"story.opening.15", "A message from Kaede."},
+    {"story.opening.17",
+     "Big brother, where are you right now?@"
+     "Kaede's committee is all finished.|@"
+     "Kaede knows you stopped at the bookshop on the way home, you know.|@"
+     "You've been standing in the corner all this time, reading that magazine Kaede said you mustn't, haven't you?|@"
+     "Hee hee hee...@"
+     "Kaede can see everything.|@"
+     "If you don't come home right now, a very, very scary punishment will be waiting for you."},
+    {"story.opening.19", "I'm so dead!"},
+    {"story.opening.21",
+     "Sensing mortal danger, Hiiragi|@"
+     "put the magazine back|@"
+     "and fled the bookshop as fast as his legs would carry him."},
+    // story: rumour, by step
+    // ("|" waits for a press, "@" starts a row)
+    {"story.rumour.1", "Huff... huff... I got away."},
+    {"story.rumour.3", "Oh! Is that you, Hiiragi?"},
+    {"story.rumour.5", "What's up with you? You look like you've seen a ghost."},
+    {"story.rumour.7", "Let's just say someone's after me.|@Don't ask."},
+    {"story.rumour.9",
+     "Oh, that reminds me. There's a rumour going round about you. They say you're always at the bookshop reading weird magazines."},
+    {"story.rumour.11", "Wh-what?!"},
+    {"story.rumour.13",
+     "Every girl in our class knows. The boy who hangs around the shop reading swimsuit magazines, that's you, isn't it?"},
+    {"story.rumour.15", "..."},
+    {"story.rumour.17", "It's just a rumour. Honest."},
+    {"story.rumour.19", "Hmm. Sounds fishy to me."},
+    {"story.rumour.21", "Hiiragi, I'd love to hear the whole story, if you don't mind!"},
+    {"story.rumour.23", "Well, uh... you see..."},
+    {"story.rumour.25", "You're not getting away. Take your time and tell us everything."},
+    {"story.rumour.27", "He had finally got away from Kaede, only to be caught by Sakura instead."},
+    // story: dish, by step
+    // ("|" waits for a press, "@" starts a row)
+    {"story.dish.1", "Ugh... ngh... Hiiragi, is that you...?"},
+    {"story.dish.3", "Ren, hang in there! What happened?!"},
+    {"story.dish.6", "Oh, Hiiragi, you came too?"},
+    {"story.dish.8",
+     "Ren had some of my home-made curry and just keeled over.|@"
+     "There's still loads left, and it'd be a shame to waste it,|@"
+     "so I'll give you a nice big helping too. Go on, have a taste!"},
+    {"story.dish.10", "The curry looked, to put it kindly, toxic."},
+    {"story.dish.12", "N-no, I'm, uh, not really hungry right now..."},
+    // story: prowler, by step
+    // ("|" waits for a press, "@" starts a row)
+    {"story.prowler.1", "Huh? Tsubaki? Tsukasa?"},
+    {"story.prowler.3", "Did you know? There's a pervert going around town lately."},
+    {"story.prowler.5", "Mr. Nishizaki says someone's already been attacked."},
+    {"story.prowler.7", "Yikes. That doesn't sound good."},
+    {"story.prowler.9", "So we've decided to learn@how to fight one off."},
+    {"story.prowler.11",
+     "Only we're not sure our moves actually work.@"
+     "So, Hiiragi, we've got a favour to ask.|@"
+     "Would you play the pervert for a bit?|@"
+     "Relax, relax. We'll go easy on you."},
+    {"story.prowler.13", "Wait, hold on. Me?!"},
+    {"story.prowler.15", "Here we go!"},
+    {"story.prowler.17", "Wait! Let's talk about this!"},
+    {"story.prowler.21", "Everything... hurts..."},
+    // story: home, by step
+    // ("|" waits for a press, "@" starts a row)
+    {"story.home.1", "Well, I ended up coming home after all. I wonder if Kaede's back yet."},
+    {"story.home.5", "Welcome home."},
+    {"story.home.7", "I-I'm home."},
+    {"story.home.9", "What were you reading at the bookshop, big brother?"},
+    {"story.home.11", "W-well, that was..."},
+    {"story.home.13", "Kaede knows everything, you know."},
+    {"story.home.15", "Y-you've got it all wrong!@It was a book of animal photos..."},
+    {"story.home.17", "Animals? It was really a book about animals?"},
+    {"story.home.19", "Yeah, yeah! Nothing but pictures of cute cats!"},
+    {"story.home.21",
+     "All kinds of cats. Just looking at them makes you happy. It's a great book."},
+    {"story.home.23", "Oh? So what were the cats like?"},
+    {"story.home.25",
+     "Well, they were white, and slim,@"
+     "with big bright eyes,|@"
+     "and they looked great in swimsuits... Oops."},
+    {"story.home.27", "Swimsuits, huh."},
+    {"story.home.29",
+     "N-no, the cats were wearing swimsuits! They sell books like that these days, apparently!"},
+    {"story.home.31", "You know, big brother, whenever you tell a lie, you always look away."},
+    {"story.home.34", "Urk!"},
+    {"story.home.36", "Well then, it's punishment time."},
+    {"story.home.38", "!"},
+    {"story.home.41", "From now on, you'll do everything Kaede says."},
+    {"story.home.43", "S-somebody... help..."},
     // messages
     {"msg.save_failed", "Could not save."},
 };

@@ -4,6 +4,9 @@
 
 #include "app/assets.h"
 #include "app/globals.h"
+#include "app/text.h"
+#include "platform/video.h"
+#include "world/caption_notes.h"
 
 namespace {
 
@@ -28,6 +31,7 @@ struct HefectTable {
   int linkDrawOrder = 52, linkCell = 58;
   double linkSpacing = 18.0, linkTurn = 2.0;
   int captionDrawOrder = 5, captionCell = 7;
+  double captionPictureH = 320;
   double captionX = 256.0, captionY = 192.0 - 96.0;
   int sceneryDrawOrder = 1210;  // behind the tiles, in front of the background
 };
@@ -98,4 +102,17 @@ void C_hefect::update() {
   } else if (effectKind >= kPark1 && effectKind <= kPark3) {
     pic = g_bgPics2[effectKind - kPark1];
   }
+}
+
+void C_hefect::draw() {
+  C_chara::draw();
+  if (effectKind != kCaption || g_lang == Lang::Ja) return;
+  // The English line over the banner's Japanese one: the note's centre is the
+  // band's middle, below the picture's centre by this much.
+  const double below = kBannerNote.bandTop + kNoteH / 2.0 - kFx.captionPictureH / 2.0;
+  plat::SetBlendMode(plat::Blend::Alpha, alpha);
+  plat::DrawRotaPicture(static_cast<float>(x - g_scrollX),
+                        static_cast<float>(y - g_scrollY + below * scale),
+                        static_cast<float>(scale), 0.0f, g_notePicsEn[kBannerNote.noteCell], true);
+  plat::SetBlendMode(plat::Blend::None, 0);
 }

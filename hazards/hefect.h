@@ -9,6 +9,7 @@ class C_hefect : public C_chara {
  public:
   C_hefect(double x, double y, int effectKind, double dir, int index);
   void update() override;
+  void draw() override;
 
   std::int32_t effectKind;
   double swingAngle = 0.0;

@@ -47,7 +47,7 @@ void C_hefect2::update() {
     }
     if (menuChoice >= kOv.countdownGone) lifeState = 2;
   } else if (kind == kContinueMenu) {
-    pic = g_selectPics[kOv.continueFirstCell + menuChoice];
+    pic = SelectPics()[kOv.continueFirstCell + menuChoice];
     if (menuDone != 0) return;
     if (actionCount(ACT_UP) == 1 && menuChoice == 1) menuChoice = 0;
     if (actionCount(ACT_DOWN) == 1 && menuChoice == 0) menuChoice = 1;
@@ -57,7 +57,7 @@ void C_hefect2::update() {
       menuDone = 1;
     }
   } else if (kind == kPauseMenu) {
-    pic = g_selectPics[menuChoice];
+    pic = SelectPics()[menuChoice];
     if (menuDone != 0) return;
     if (actionCount(ACT_UP) == 1 && menuChoice > 0) --menuChoice;
     if (actionCount(ACT_DOWN) == 1 && menuChoice < kOv.pauseLastChoice) ++menuChoice;

@@ -8,6 +8,7 @@
 #include "app/input.h"
 #include "app/input_source.h"
 #include "app/main_loop.h"
+#include "app/text.h"
 #include "platform/encoding.h"
 #include "platform/video.h"
 #include "screens/fades.h"
@@ -37,53 +38,84 @@ constexpr KconfTable kKconf;
 constexpr int kRowAction[] = {ACT_UP,     ACT_RIGHT, ACT_DOWN,  ACT_LEFT,
                               ACT_ATTACK, ACT_JUMP,  ACT_PAUSE, ACT_SPARE};
 
+// Keys shown by their own sign; the others by a text of the table.
 struct KeyLabel {
   int code;
-  const char* utf8;
+  const char* sign;  // or nullptr
+  const char* key;   // text key when there is no sign
 };
 const KeyLabel kKeyLabels[] = {
-    {2, "1"},   {3, "2"},       {4, "3"},         {5, "4"},       {6, "5"},       {7, "6"},
-    {8, "7"},   {9, "8"},       {10, "9"},        {11, "0"},      {12, "-"},      {16, "Q"},
-    {17, "W"},  {18, "E"},      {19, "R"},        {20, "T"},      {21, "Y"},      {22, "U"},
-    {23, "I"},  {24, "O"},      {25, "P"},        {26, "["},      {27, "]"},      {30, "A"},
-    {31, "S"},  {32, "D"},      {33, "F"},        {34, "G"},      {35, "H"},      {36, "J"},
-    {37, "K"},  {38, "L"},      {39, "+"},        {43, "_"},      {44, "Z"},      {45, "X"},
-    {46, "C"},  {47, "V"},      {48, "B"},        {49, "N"},      {50, "M"},      {51, "<"},
-    {52, ">"},  {53, "?"},      {57, "スペース"}, {125, "\\"},    {144, "^"},     {145, "@"},
-    {146, "*"}, {200, "↑キー"}, {203, "←キー"},   {205, "→キー"}, {208, "↓キー"},
+    {2, "1", nullptr},   {3, "2", nullptr},   {4, "3", nullptr},   {5, "4", nullptr},
+    {6, "5", nullptr},   {7, "6", nullptr},   {8, "7", nullptr},   {9, "8", nullptr},
+    {10, "9", nullptr},  {11, "0", nullptr},  {12, "-", nullptr},  {16, "Q", nullptr},
+    {17, "W", nullptr},  {18, "E", nullptr},  {19, "R", nullptr},  {20, "T", nullptr},
+    {21, "Y", nullptr},  {22, "U", nullptr},  {23, "I", nullptr},  {24, "O", nullptr},
+    {25, "P", nullptr},  {26, "[", nullptr},  {27, "]", nullptr},  {30, "A", nullptr},
+    {31, "S", nullptr},  {32, "D", nullptr},  {33, "F", nullptr},  {34, "G", nullptr},
+    {35, "H", nullptr},  {36, "J", nullptr},  {37, "K", nullptr},  {38, "L", nullptr},
+    {39, "+", nullptr},  {43, "_", nullptr},  {44, "Z", nullptr},  {45, "X", nullptr},
+    {46, "C", nullptr},  {47, "V", nullptr},  {48, "B", nullptr},  {49, "N", nullptr},
+    {50, "M", nullptr},  {51, "<", nullptr},  {52, ">", nullptr},  {53, "?", nullptr},
+    {57, nullptr, "kconf.key_space"},         {125, "\\", nullptr},
+    {144, "^", nullptr}, {145, "@", nullptr}, {146, "*", nullptr},
+    {200, nullptr, "kconf.key_up"},           {203, nullptr, "kconf.key_left"},
+    {205, nullptr, "kconf.key_right"},        {208, nullptr, "kconf.key_down"},
 };
-const char* const kPadDirections[] = {"↓パッド", "←パッド", "→パッド", "↑パッド"};
-const char* const kHelpIdle[] = {"設定する項目を", "マウスでクリッ", "クして下さい"};
-const char* const kHelpCapture[] = {"割り当てるキー", "またはボタンを", "押してください"};
+const char* const kPadDirections[] = {"kconf.pad_down", "kconf.pad_left", "kconf.pad_right",
+                                      "kconf.pad_up"};
+const char* const kHelpIdle[] = {"kconf.help_idle.1", "kconf.help_idle.2", "kconf.help_idle.3"};
+const char* const kHelpCapture[] = {"kconf.help_capture.1", "kconf.help_capture.2",
+                                    "kconf.help_capture.3"};
+
+// The names in both languages, made once; index 0 Japanese, 1 English.
+int LangIndex() {
+  return g_lang == Lang::Ja ? 0 : 1;
+}
+constexpr Lang kLangs[] = {Lang::Ja, Lang::En};
+
+std::string TableText(const char* key, Lang lang) {
+  return plat::Utf8ToCp932(TextUtf8(key, lang));
+}
 
 const std::array<std::string, kKeyCount>& KeyNames() {
-  static const std::array<std::string, kKeyCount> names = [] {
-    std::array<std::string, kKeyCount> n;
-    for (const KeyLabel& k : kKeyLabels) n[static_cast<size_t>(k.code)] = plat::Utf8ToCp932(k.utf8);
+  static const std::array<std::array<std::string, kKeyCount>, 2> names = [] {
+    std::array<std::array<std::string, kKeyCount>, 2> n;
+    for (int l = 0; l < 2; ++l) {
+      for (const KeyLabel& k : kKeyLabels) {
+        n[l][static_cast<size_t>(k.code)] =
+            k.sign != nullptr ? plat::Utf8ToCp932(k.sign) : TableText(k.key, kLangs[l]);
+      }
+    }
     return n;
   }();
-  return names;
+  return names[LangIndex()];
 }
 
 const std::vector<std::string>& PadNames() {
-  static const std::vector<std::string> names = [] {
-    std::vector<std::string> n;
-    for (const char* d : kPadDirections) n.push_back(plat::Utf8ToCp932(d));
-    for (int bit = 4; bit < kKconf.namedPadBits; ++bit)
-      n.push_back(std::to_string(bit - 3) + plat::Utf8ToCp932("ボタン"));
+  static const std::array<std::vector<std::string>, 2> names = [] {
+    std::array<std::vector<std::string>, 2> n;
+    for (int l = 0; l < 2; ++l) {
+      for (const char* d : kPadDirections) n[l].push_back(TableText(d, kLangs[l]));
+      const std::string button = TableText("kconf.button", kLangs[l]);
+      const size_t at = button.find("%d");
+      for (int bit = 4; bit < kKconf.namedPadBits; ++bit) {
+        n[l].push_back(button.substr(0, at) + std::to_string(bit - 3) + button.substr(at + 2));
+      }
+    }
     return n;
   }();
-  return names;
+  return names[LangIndex()];
 }
 
 const std::string& HelpLine(bool idle, int line) {
-  static const auto convert = [](const char* const* src) {
-    return std::array<std::string, 3>{plat::Utf8ToCp932(src[0]), plat::Utf8ToCp932(src[1]),
-                                      plat::Utf8ToCp932(src[2])};
+  static const auto convert = [](const char* const* src, Lang lang) {
+    return std::array<std::string, 3>{TableText(src[0], lang), TableText(src[1], lang),
+                                      TableText(src[2], lang)};
   };
-  static const std::array<std::string, 3> idleLines = convert(kHelpIdle);
-  static const std::array<std::string, 3> captureLines = convert(kHelpCapture);
-  return (idle ? idleLines : captureLines)[static_cast<size_t>(line)];
+  static const std::array<std::string, 3> lines[2][2] = {
+      {convert(kHelpCapture, Lang::Ja), convert(kHelpIdle, Lang::Ja)},
+      {convert(kHelpCapture, Lang::En), convert(kHelpIdle, Lang::En)}};
+  return lines[LangIndex()][idle ? 1 : 0][static_cast<size_t>(line)];
 }
 
 const std::string kNoName;
@@ -108,7 +140,7 @@ C_kconf::C_kconf() {
   updateOrder = kKconf.updateOrder;
   drawOrder = 0;
   name = "kconf";
-  pic = g_kconfPics[0];
+  pic = KconfPics()[0];
 }
 
 int C_kconf::rowAt(int mx, int my) const {
@@ -144,7 +176,7 @@ void C_kconf::update() {
     const int row = rowAt(mx, my);
     if (row >= 0) {
       cursorRow = row;
-      if (row < kKconf.rows) pic = g_kconfPics[row];
+      if (row < kKconf.rows) pic = KconfPics()[row];
     }
     clickLatch = 1;  // also outside the panel: one press, one selection
   }

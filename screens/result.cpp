@@ -6,6 +6,7 @@
 #include "app/globals.h"
 #include "app/input.h"
 #include "app/main_loop.h"
+#include "app/text.h"
 #include "platform/encoding.h"
 #include "platform/video.h"
 #include "screens/fades.h"
@@ -36,7 +37,10 @@ constexpr ResultTable kResult;
 // Display rows: first bonus row 6, the total is row 10, and 11 means all shown.
 enum Row { kBonusHeading = 6, kNoDamageRow = 7, kDestroyerRow = 8, kTimeRow = 9, kTotalRow = 10 };
 
-// Every text of the screen, converted to the game's encoding once.
+// Columns of the figures: a bonus row's points, and the total.
+constexpr int kBonusColumn = 13, kTotalColumn = 11;
+
+// Every text of the screen in one language, converted to the game's encoding.
 struct Texts {
   std::string space, times, equals, lifeTimes, destroyTimes, noDamage, destroyer, tripleTime,
       doubleTime, total, points;
@@ -44,30 +48,32 @@ struct Texts {
   std::string labels[4];  // clear, life, destruction, bonus headings
   std::string digits[10];
 };
+Texts MakeTexts(Lang lang) {
+  auto sj = [](const char* s) { return plat::Utf8ToCp932(s); };
+  auto tx = [lang](const char* key) { return plat::Utf8ToCp932(TextUtf8(key, lang)); };
+  Texts x;
+  x.space = sj("　");
+  x.times = sj("×");
+  x.equals = sj("＝　　　　　");
+  x.lifeTimes = sj("×１０＝　　　　　");
+  x.destroyTimes = sj("×１００＝　　　　　");
+  x.noDamage = tx("result.no_damage");
+  x.destroyer = tx("result.destroyer");
+  x.tripleTime = tx("result.time_triple");
+  x.doubleTime = tx("result.time_double");
+  x.total = tx("result.total");
+  x.points = tx("result.points");
+  const char* levels[] = {"result.level1", "result.level2", "result.level3", "result.level4"};
+  const char* labels[] = {"result.clear", "result.life", "result.destroy", "result.bonus"};
+  const char* digits[] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+  for (int i = 0; i < 4; ++i) x.levels[i] = tx(levels[i]);
+  for (int i = 0; i < 4; ++i) x.labels[i] = tx(labels[i]);
+  for (int i = 0; i < 10; ++i) x.digits[i] = sj(digits[i]);
+  return x;
+}
 const Texts& T() {
-  static const Texts t = [] {
-    auto sj = [](const char* s) { return plat::Utf8ToCp932(s); };
-    Texts x;
-    x.space = sj("　");
-    x.times = sj("×");
-    x.equals = sj("＝　　　　　");
-    x.lifeTimes = sj("×１０＝　　　　　");
-    x.destroyTimes = sj("×１００＝　　　　　");
-    x.noDamage = sj("　ノーダメージ");
-    x.destroyer = sj("　破壊神　　　　　　　　　２０００");
-    x.tripleTime = sj("　タイムゾロ目　　　　　　３０００");
-    x.doubleTime = sj("　タイム下２ケタゾロ目　　１０００");
-    x.total = sj("合計　　　　　　　　　");
-    x.points = sj("Ｐ");
-    const char* levels[] = {"ＬＶ１", "ＬＶ２", "ＬＶ３", "ＬＶ４"};
-    const char* labels[] = {"クリアポイント", "ライフポイント", "破壊ポイント", "ボーナスポイント"};
-    const char* digits[] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
-    for (int i = 0; i < 4; ++i) x.levels[i] = sj(levels[i]);
-    for (int i = 0; i < 4; ++i) x.labels[i] = sj(labels[i]);
-    for (int i = 0; i < 10; ++i) x.digits[i] = sj(digits[i]);
-    return x;
-  }();
-  return t;
+  static const Texts t[2] = {MakeTexts(Lang::Ja), MakeTexts(Lang::En)};
+  return t[g_lang == Lang::Ja ? 0 : 1];
 }
 
 // The no-damage label names the door: exit bits 1, 2, 4, 8 are levels 1 to 4.
@@ -117,20 +123,27 @@ void C_result::compute() {
       tx.space + formatNumber(d, 2) + tx.destroyTimes + formatNumber(d * kResult.destroyPoints, 4);
   totalScore += d * kResult.destroyPoints;
   if (l == g_lifeMax) {
-    noDamageLine = tx.noDamage + LevelLabel(e) + tx.space + tx.space + tx.space +
+    // Without a single door (never in play) the figures stand three columns on.
+    const std::string level = LevelLabel(e);
+    noDamageLine = padToColumn(tx.noDamage + level,
+                               level.empty() ? glyphColumns(tx.noDamage) + 3 : kBonusColumn) +
                    formatNumber(e * kResult.noDamagePoints, 4);
     totalScore += e * kResult.noDamagePoints;
   }
   if (d >= kResult.destroyerCount) {
-    destroyerLine = tx.destroyer;
+    destroyerLine = padToColumn(tx.destroyer, kBonusColumn) + formatNumber(kResult.destroyerPoints, 4);
     totalScore += kResult.destroyerPoints;
   }
   const int units = t % 10, tens = t / 10 % 10, hundreds = t / 100 % 10;
   if (t > 0 && units == tens) {
-    timeLine = hundreds == units ? tx.tripleTime : tx.doubleTime;
+    timeLine = hundreds == units
+                   ? padToColumn(tx.tripleTime, kBonusColumn) +
+                         formatNumber(kResult.tripleTimePoints, 4)
+                   : padToColumn(tx.doubleTime, kBonusColumn) +
+                         formatNumber(kResult.doubleTimePoints, 4);
     totalScore += hundreds == units ? kResult.tripleTimePoints : kResult.doubleTimePoints;
   }
-  totalLine = tx.total + formatNumber(totalScore, 6) + tx.points;
+  totalLine = padToColumn(tx.total, kTotalColumn) + formatNumber(totalScore, 6) + tx.points;
   resultTick = 0;
   // A tie is not a record: no cheer, and the file is left alone.
   if (totalScore > g_bestScore) {
@@ -175,7 +188,7 @@ void C_result::update() {
     return;  // the press that opens the menu does not also answer it
   }
   if (resultState == 5) {
-    pic = g_selectPics[kResult.firstMenuCell + resultTick];
+    pic = SelectPics()[kResult.firstMenuCell + resultTick];
     if (menuDone != 0) return;
     if (actionCount(ACT_UP) == 1 && resultTick == 1) resultTick = 0;
     if (actionCount(ACT_DOWN) == 1 && resultTick == 0) resultTick = 1;

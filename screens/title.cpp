@@ -8,6 +8,7 @@
 #include "app/input.h"
 #include "app/main_loop.h"
 #include "app/paths.h"
+#include "app/text.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/video.h"
@@ -50,8 +51,7 @@ void WriteBestScore(int score) {
   std::string bytes;
   for (int b = 0; b < 4; ++b) bytes.push_back(static_cast<char>((v >> (8 * b)) & 0xFF));
   if (!plat::WriteFileAtomic(SavePathForWrite(kSaveFile), bytes)) {
-    static const std::string kFailed = plat::Utf8ToCp932("ファイル取得に失敗");
-    plat::LogPrint(kFailed);
+    plat::LogPrint(Text("msg.save_failed"));
   }
 }
 
@@ -76,7 +76,7 @@ void C_title::update() {
   if (menuPhase != 1) return;
   if (actionCount(ACT_UP) == 1 && cursor == 1) cursor = 0;
   if (actionCount(ACT_DOWN) == 1 && cursor == 0) cursor = 1;
-  pic = g_selectPics[kTitle.firstMenuCell + cursor];
+  pic = SelectPics()[kTitle.firstMenuCell + cursor];
   if (actionCount(ACT_ATTACK) == 1) {
     AddFront(new C_feedout(cursor == 0 ? kTitle.startScene : kTitle.kconfScene, 0));
     StopMusic();

@@ -1,9 +1,13 @@
 #include "story/glyph_font.h"
 
+#include <cmath>
+
 #include "app/assets.h"
 #include "app/globals.h"
+#include "app/text.h"
 #include "platform/encoding.h"
 #include "platform/video.h"
+#include "story/latin_font.h"
 
 std::map<std::string, int> g_glyphMap;
 
@@ -45,6 +49,9 @@ constexpr double kNaturalSize = 12.0;
 constexpr double kSmoothAbove = 1.5;
 constexpr unsigned char kSpaceHi = 0x81, kSpaceLo = 0x40;  // full-width space: a deliberate blank
 
+constexpr double kColumn = 2 * kPitchPerByte;  // a full-width character's advance per size
+constexpr char kTab = '\t';
+
 size_t Utf8Length(unsigned char lead) {
   if (lead < 0x80) return 1;
   if (lead < 0xE0) return 2;
@@ -73,7 +80,83 @@ void buildGlyphMap() {
   }
 }
 
+namespace {
+
+bool IsLeadByte(unsigned char c) {
+  return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
+
+void DrawCell(int pic, bool smoothFilter, double cx, double cy, double scale) {
+  if (smoothFilter) plat::SetScaleFilter(plat::Filter::Smooth);
+  plat::DrawRotaPicture(static_cast<float>(cx), static_cast<float>(cy), static_cast<float>(scale),
+                        0.0f, pic, true);
+  if (smoothFilter) plat::SetScaleFilter(plat::Filter::Nearest);
+}
+
+// English: one pass over the bytes with a pen; the Japanese path below keeps the
+// fixed pitch its screens were laid out with. `draw` false only measures.
+double LatinPass(const std::string& text, int smooth, double left, double top, double size,
+                 bool draw) {
+  const double scale = size / kNaturalSize;
+  const bool smoothFilter = scale > kSmoothAbove && smooth == 1;
+  const double cy = top + kBaseline * size;
+  double pen = left;
+  for (size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c == kTab) {
+      const double col = kColumn * size;
+      pen = left + std::ceil((pen - left) / col - 1e-9) * col;
+      ++i;
+      continue;
+    }
+    if (!IsLeadByte(c)) {
+      const int advance = latin::Advance(c);
+      if (draw && c != ' ') {
+        if (advance == 0) {
+          ++g_glyphMisses;
+        } else {
+          const double cx = pen + (latin::kSheet.cellW / 2.0 - latin::kSheet.originX) * scale;
+          DrawCell(g_latinPics[c - latin::kSheet.first], smoothFilter, cx, cy, scale);
+        }
+      }
+      pen += advance * scale;
+      ++i;
+      continue;
+    }
+    const std::string piece = text.substr(i, 2);
+    const auto found = g_glyphMap.find(piece);
+    if (draw && found != g_glyphMap.end()) {
+      DrawCell(g_glyphPics[found->second], smoothFilter, pen + kLeadIn * size, cy, scale);
+    } else if (draw && piece.size() == 2 && !IsFullWidthSpace(piece)) {
+      ++g_glyphMisses;
+    }
+    pen += kColumn * size;
+    i += 2;
+  }
+  return pen - left;
+}
+
+}  // namespace
+
+int glyphColumns(const std::string& text) {
+  if (g_lang == Lang::Ja) return static_cast<int>(text.size() / 2);
+  const double width = LatinPass(text, 0, 0, 0, kNaturalSize, false);
+  return static_cast<int>(std::ceil(width / (kColumn * kNaturalSize) - 1e-9));
+}
+
+std::string padToColumn(const std::string& text, int column) {
+  static const std::string kFullWidthSpace = plat::Utf8ToCp932("\u3000");
+  std::string out = text;
+  if (g_lang != Lang::Ja) out += kTab;
+  for (int k = glyphColumns(text); k < column; ++k) out += kFullWidthSpace;
+  return out;
+}
+
 void drawGlyphText(std::string text, int smooth, double left, double top, double size) {
+  if (g_lang != Lang::Ja) {
+    LatinPass(text, smooth, left, top, size, true);
+    return;
+  }
   const double scale = size / kNaturalSize;
   const bool smoothFilter = scale > kSmoothAbove && smooth == 1;
   for (size_t i = 0; i < text.size(); i += 2) {

@@ -1,21 +1,67 @@
 #include "story/line_wrap.h"
 
+#include "story/latin_font.h"
+
 namespace {
 
 struct Marks {
   char pause = 'B';
+  char latinPause = '|';  // "B" is a letter in English
   char rowBreak = '@';
 };
 constexpr Marks kMarks;
 
-constexpr int kCharBytes = 2;  // every displayed character is two CP932 bytes
+constexpr int kCharBytes = 2;  // every displayed Japanese character is two CP932 bytes
+constexpr double kLatinNaturalSize = 12.0;
+
+bool EndsWord(char c) {
+  return c == ' ' || c == kMarks.latinPause || c == kMarks.rowBreak;
+}
+
+// English: a space where the next word would not fit on the row breaks it
+// there and is not shown; words are never split and a row never starts with
+// the punctuation that ends a word.
+RevealStep NextLatinStep(const std::string& text, int textPos, int lineStart,
+                         const WrapMetrics& m) {
+  RevealStep step;
+  step.bytes = 1;
+  const char c = text[textPos];
+  if (c == kMarks.latinPause) {
+    step.kind = RevealStep::Kind::Pause;
+    step.at = textPos + 1;
+    return step;
+  }
+  step.kind = RevealStep::Kind::Char;
+  if (c == kMarks.rowBreak) {
+    step.rowBreak = RevealStep::Break::Forced;
+    step.at = textPos + 1;
+    return step;
+  }
+  step.at = textPos;
+  if (c != ' ' || textPos == lineStart) return step;
+  int wordEnd = textPos + 1;
+  while (wordEnd < static_cast<int>(text.size()) && !EndsWord(text[wordEnd])) ++wordEnd;
+  const double width = LatinWidth(text.substr(lineStart, wordEnd - lineStart), m.fontSize);
+  if (width > m.lineWidthLimit) {
+    step.rowBreak = RevealStep::Break::Wrap;
+    step.at = textPos + 1;
+  }
+  return step;
+}
 
 }  // namespace
+
+double LatinWidth(const std::string& text, int fontSize) {
+  int units = 0;
+  for (char c : text) units += latin::Advance(static_cast<unsigned char>(c));
+  return units * (fontSize / kLatinNaturalSize);
+}
 
 RevealStep NextRevealStep(const std::string& text, int textPos, int lineStart,
                           const WrapMetrics& m) {
   RevealStep step;
   if (textPos < 0 || textPos >= static_cast<int>(text.size())) return step;
+  if (m.latin) return NextLatinStep(text, textPos, lineStart, m);
   // Marks are looked for only here, where textPos stands on a character
   // boundary; a trail byte of the same value is never seen as a mark.
   const char c = text[textPos];
@@ -46,13 +92,16 @@ std::vector<TextRow> LayOutRows(const std::string& text, const WrapMetrics& m) {
     const RevealStep step = NextRevealStep(text, pos, lineStart, m);
     if (step.kind == RevealStep::Kind::End) break;
     pos = step.at;
-    if (step.kind == RevealStep::Kind::Pause) continue;
+    if (step.kind == RevealStep::Kind::Pause) {
+      ++rows.back().pauses;
+      continue;
+    }
     if (step.rowBreak != RevealStep::Break::None) {
-      rows.push_back({"", step.rowBreak == RevealStep::Break::Wrap});
+      rows.push_back({"", step.rowBreak == RevealStep::Break::Wrap, 0});
       lineStart = pos;
     }
-    rows.back().text += text.substr(pos, kCharBytes);
-    pos += kCharBytes;
+    rows.back().text += text.substr(pos, step.bytes);
+    pos += step.bytes;
   }
   return rows;
 }

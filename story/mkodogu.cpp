@@ -4,6 +4,7 @@
 #include "app/globals.h"
 #include "app/input.h"
 #include "app/main_loop.h"
+#include "app/text.h"
 #include "platform/video.h"
 #include "screens/fades.h"
 #include "story/serihu.h"
@@ -24,6 +25,9 @@ struct DirectorTable {
   int backdropCutStep = 7;  // the step of the opening's fade cut
   int backdropLife = 52;    // updates into that step: the cut has just gone black
   int lineFontSize = 12, lineCharDelay = 8, lineAlpha = 255;
+  // An English character carries about two fifths of a Japanese one: the same
+  // line takes about as long to appear in either language.
+  int lineCharDelayLatin = 3;
   double lineX = 256, lineY = 320;
   int seVolume = 200;
   int kindRight = 1, kindCentre = 3, kindBackdrop = 50;
@@ -156,7 +160,9 @@ bool C_mkodogu::runStep(const Step& step) {
       if (step.stopMusic) StopMusic();
       for (const CellSet& c : step.cells) SlotOf(c.slot).cell = c.cell;
       auto* line =
-          new C_serihu(step.text, kDir.lineFontSize, kDir.lineCharDelay, g_scrollX + kDir.lineX,
+          new C_serihu(step.text, kDir.lineFontSize,
+                       g_lang == Lang::En ? kDir.lineCharDelayLatin : kDir.lineCharDelay,
+                       g_scrollX + kDir.lineX,
                        g_scrollY + kDir.lineY, kDir.lineAlpha, false, step.speaker);
       AddFront(line);
       currentLine = line;

@@ -14,20 +14,18 @@ Step OpeningWait(int right, int left, int centre, std::vector<Cue> cues, int end
   return s;
 }
 
-Step Say(int number, const char* speaker, const char* text, std::vector<CellSet> cells,
-         bool stopMusic) {
+Step Say(int number, const char* speaker, std::vector<CellSet> cells, bool stopMusic) {
   Step s;
   s.number = number;
   s.kind = StepKind::Line;
   s.speaker = speaker;
-  s.text = text;
   s.cells = std::move(cells);
   s.stopMusic = stopMusic;
   return s;
 }
 
-Step Narrate(int number, const char* text) {
-  return Say(number, "", text);
+Step Narrate(int number) {
+  return Say(number, "");
 }
 
 Step Wait(int number) {
@@ -63,30 +61,48 @@ constexpr Maker kMakers[] = {OpeningScript, RumourScript, DishScript, ProwlerScr
 constexpr int kScriptCount = kLastScriptKind - kFirstScriptKind + 1;
 static_assert(sizeof(kMakers) / sizeof(kMakers[0]) == kScriptCount, "one table per script kind");
 
-const std::vector<Script>& Loaded() {
-  static const std::vector<Script> scripts = [] {
-    std::vector<Script> all;
-    for (Maker make : kMakers) {
-      Script s = make();
-      for (Step& st : s.steps) {
-        st.speaker = plat::Utf8ToCp932(st.speaker);
-        st.text = plat::Utf8ToCp932(st.text);
-      }
-      all.push_back(std::move(s));
+std::vector<Script> LoadAll(Lang lang) {
+  std::vector<Script> all;
+  for (Maker make : kMakers) {
+    Script s = make();
+    for (Step& st : s.steps) {
+      if (st.kind != StepKind::Line) continue;
+      st.text = plat::Utf8ToCp932(TextUtf8(LineTextKey(s, st).c_str(), lang));
+      const std::string who = SpeakerKey(st);
+      st.speaker = who.empty() ? who : plat::Utf8ToCp932(TextUtf8(who.c_str(), lang));
     }
-    return all;
-  }();
-  return scripts;
+    all.push_back(std::move(s));
+  }
+  return all;
+}
+
+// Both languages are loaded together: the language may change between scenes.
+const std::vector<Script>& Loaded(Lang lang) {
+  static const std::vector<Script> scripts[2] = {[] { return LoadAll(Lang::Ja); }(),
+                                                 [] { return LoadAll(Lang::En); }()};
+  return scripts[lang == Lang::Ja ? 0 : 1];
 }
 
 }  // namespace
 
+std::string LineTextKey(const Script& script, const Step& step) {
+  return std::string("story.") + script.name + "." + std::to_string(step.number);
+}
+
+std::string SpeakerKey(const Step& step) {
+  return step.speaker.empty() ? std::string() : "who." + step.speaker;
+}
+
 void LoadStoryScripts() {
-  Loaded();
+  Loaded(Lang::Ja);
+}
+
+const Script& StoryScript(int kind, Lang lang) {
+  static const Script kNone;
+  if (kind < kFirstScriptKind || kind > kLastScriptKind) return kNone;
+  return Loaded(lang)[kind - kFirstScriptKind];
 }
 
 const Script& StoryScript(int kind) {
-  static const Script kNone;
-  if (kind < kFirstScriptKind || kind > kLastScriptKind) return kNone;
-  return Loaded()[kind - kFirstScriptKind];
+  return StoryScript(kind, g_lang);
 }

@@ -5,6 +5,7 @@
 #include "app/assets.h"
 #include "app/globals.h"
 #include "app/input.h"
+#include "app/text.h"
 #include "platform/video.h"
 #include "story/glyph_font.h"
 
@@ -44,6 +45,7 @@ C_serihu::C_serihu(std::string text_, int fontSize_, int charDelay_, double x_, 
       textOffsetX(kLayout.textOffsetX),
       textOffsetY(kLayout.textOffsetY),
       showBackdrop(showBackdrop_),
+      latin(g_lang == Lang::En),
       charWidthFactor(kLayout.charWidthFactor),
       lineSpacing(kLayout.lineSpacing) {
   name = "serihu";
@@ -63,10 +65,10 @@ void C_serihu::resetSlots() {
   }
 }
 
-void C_serihu::appendChar() {
+void C_serihu::appendChar(int bytes) {
   // The text may end mid-character; take what is there.
-  lines[curSlot].text += text.substr(textPos, 2);
-  textPos += 2;
+  lines[curSlot].text += text.substr(textPos, bytes);
+  textPos += bytes;
 }
 
 void C_serihu::rowBreak() {
@@ -110,7 +112,7 @@ void C_serihu::update() {
   }
   textPos = next.at;
   if (next.rowBreak != RevealStep::Break::None) rowBreak();
-  appendChar();
+  appendChar(next.bytes);
   charTimer = 0;
 }
 

@@ -11,13 +11,14 @@ class C_serihu : public C_chara {
  public:
   static constexpr int kSlots = 15;
 
-  // `text` and `speakerName` are CP932; an empty name means narration.
+  // `text` and `speakerName` are CP932; an empty name means narration. English
+  // (g_lang at construction) is laid out by words in the Latin face.
   C_serihu(std::string text, int fontSize, int charDelay, double x, double y, int alpha,
            bool showBackdrop, std::string speakerName);
   void update() override;
   void draw() override;
   // What the row wrap reads; the same for the box and for the layout check.
-  WrapMetrics wrapMetrics() const { return {fontSize, charWidthFactor, lineWidthLimit}; }
+  WrapMetrics wrapMetrics() const { return {fontSize, charWidthFactor, lineWidthLimit, latin}; }
 
   struct Slot {
     std::int32_t row = 0;
@@ -42,12 +43,13 @@ class C_serihu : public C_chara {
   std::int32_t textOffsetY;
   std::int32_t closeStep = 0;  // 0 running; 1..3 closing (the creator's "done" signal)
   bool showBackdrop;
+  bool latin;
   double charWidthFactor;
   double lineSpacing;
 
  private:
   void resetSlots();
-  void appendChar();
+  void appendChar(int bytes);
   void rowBreak();
   bool atEnd() const { return textPos >= static_cast<std::int32_t>(text.size()); }
 };

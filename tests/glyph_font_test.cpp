@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/assets.h"
+#include "app/text.h"
 #include "platform/encoding.h"
+#include "story/latin_font.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -138,6 +140,64 @@ TEST_F(GlyphFontTest, SmoothFilterOnlyAboveOneAndAHalfWhenAsked) {
       EXPECT_EQ(filters[1].i1, static_cast<int>(plat::Filter::Nearest));
     }
   }
+}
+
+class LatinGlyphTest : public GlyphFontTest {
+ protected:
+  void SetUp() override {
+    GlyphFontTest::SetUp();
+    g_lang = Lang::En;
+  }
+  void TearDown() override {
+    g_lang = Lang::Ja;
+    GlyphFontTest::TearDown();
+  }
+};
+
+TEST_F(LatinGlyphTest, EnglishSetsEachLetterAtItsOwnWidthAndFullWidthOnesAtTheirPitch) {
+  // "Wi" then あ, at size 12 and at size 24 (everything doubles).
+  for (double size : {12.0, 24.0}) {
+    fake::ClearCalls();
+    const double s = size / 12;
+    drawGlyphText("W i" + Sj("あ"), 0, 10.0, 20.0, size);
+    const auto draws = fake::CallsOf(fake::Op::DrawRota);
+    ASSERT_EQ(draws.size(), 3u);
+    EXPECT_EQ(fake::Picture(draws[0].handle).cell, 'W' - 0x20);
+    EXPECT_EQ(fake::Picture(draws[1].handle).cell, 'i' - 0x20);
+    EXPECT_EQ(fake::Picture(draws[2].handle).cell, 0);
+    const double pen1 = 10 + (latin::Advance('W') + latin::Advance(' ')) * s;
+    const double pen2 = pen1 + latin::Advance('i') * s;
+    EXPECT_FLOAT_EQ(draws[0].x, static_cast<float>(10 + 10 * s));  // cell middle 16, pen at 6
+    EXPECT_FLOAT_EQ(draws[1].x, static_cast<float>(pen1 + 10 * s));
+    EXPECT_FLOAT_EQ(draws[2].x, static_cast<float>(pen2 + 6 * s));
+    for (const auto& d : draws) {
+      EXPECT_FLOAT_EQ(d.y, static_cast<float>(20 + 0.7 * size));
+      EXPECT_FLOAT_EQ(d.scale, static_cast<float>(s));
+    }
+  }
+  EXPECT_EQ(g_glyphMisses, 0);
+}
+
+TEST_F(LatinGlyphTest, PaddingToAColumnPutsWhatFollowsWhereJapaneseHasIt) {
+  const double column = 19.2;
+  const std::string fig = Sj("１");
+  // Japanese padding stays plain full-width spaces.
+  g_lang = Lang::Ja;
+  EXPECT_EQ(padToColumn(Sj("合計"), 11), Sj("合計　　　　　　　　　"));
+  EXPECT_EQ(glyphColumns(Sj("　破壊神")), 4);
+  g_lang = Lang::En;
+  for (const char* label : {"Total", "Destroyer", "A", "Knockout Points!"}) {
+    fake::ClearCalls();
+    const std::string row = padToColumn(label, 11) + fig;
+    drawGlyphText(row, 0, 64.0, 0, 12);
+    const auto draws = fake::CallsOf(fake::Op::DrawRota);
+    ASSERT_FALSE(draws.empty());
+    EXPECT_FLOAT_EQ(draws.back().x, static_cast<float>(64 + 11 * column + 6)) << label;
+    EXPECT_LE(glyphColumns(label), 11) << label;
+  }
+  // Longer than the column: what follows comes straight after, on the next column.
+  const std::string wide(30, 'W');
+  EXPECT_EQ(padToColumn(wide, 3), wide + "\t");
 }
 
 }  // namespace

@@ -25,6 +25,13 @@ std::vector<T*> All(const char* name) {
   return out;
 }
 
+// A line step as loading leaves it: its speaker's name and text in CP932.
+Step Loaded(Step st, const std::string& speaker, const std::string& text) {
+  st.speaker = speaker;
+  st.text = text;
+  return st;
+}
+
 class DirectorTest : public GameTest {
  protected:
   void SetUp() override {
@@ -59,11 +66,13 @@ class DirectorTest : public GameTest {
 };
 
 TEST_F(DirectorTest, StepsHandOverInTheSameUpdateAndDropTheLineOnceItCloses) {
-  const Script script{8,
+  const Script script{"",
+                      8,
                       {OpeningWait(1, 2, 3, {FadeIn(2, SlotId::Right)}, 3),
-                       Say(1, Sj("柊").c_str(), Sj("あ").c_str()), Wait(2),
+                       Loaded(Say(1, "x"), Sj("柊"), Sj("あ")), Wait(2),
                        Timed(3, EntryFade::Feedio, {Sound(1, 5), FadeIn(2, SlotId::Left)}, 3),
-                       Say(5, "", Sj("い").c_str(), {Right(7)}, true), Wait(6), Closing(7, 9, 60)}};
+                       Loaded(Say(5, "", {Right(7)}, true), "", Sj("い")), Wait(6),
+                       Closing(7, 9, 60)}};
   C_mkodogu* d = Director(5, &script);
 
   Frame();
@@ -135,7 +144,7 @@ TEST_F(DirectorTest, SkipFadesOnceToTheRowOfItsScript) {
 }
 
 TEST_F(DirectorTest, SkipAndClosingStepStartOneFadeBetweenThem) {
-  const Script script{8, {OpeningWait(0, 0, 0, {}, 1), Narrate(1, ""), Wait(2), Closing(3, 9, 60)}};
+  const Script script{"", 8, {OpeningWait(0, 0, 0, {}, 1), Narrate(1), Wait(2), Closing(3, 9, 60)}};
   // Skip first: the closing step reached later starts nothing.
   Director(8, &script);
   Frame(0, 1);

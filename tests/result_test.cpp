@@ -5,6 +5,7 @@
 #include "app/assets.h"
 #include "app/input.h"
 #include "app/main_loop.h"
+#include "app/text.h"
 #include "platform/encoding.h"
 #include "screens/fades.h"
 #include "story/glyph_font.h"
@@ -177,6 +178,38 @@ TEST_F(ResultTest, MenuOpensOnAFreshPressThenReplaysOrGoesToTheTitle) {
     const auto draws = fake::CallsOf(fake::Op::DrawRota);
     EXPECT_EQ(fake::Picture(draws.back().handle).cell, 4 + (c.scene == 0 ? 1 : 0));
   }
+}
+
+TEST_F(ResultTest, EnglishRowsNameTheirPartsAndKeepTheFiguresInTheJapaneseColumns) {
+  // Where the last figure of each row is drawn, in one language.
+  auto lastFigures = [this](Lang lang) {
+    g_lang = lang;
+    Run(8, 333, 128, 25, 1 << 30);
+    Step();
+    std::vector<float> xs;
+    for (const std::string* line : {&result_->clearLine, &result_->lifeLine,
+                                    &result_->destroyLine, &result_->noDamageLine,
+                                    &result_->destroyerLine, &result_->timeLine,
+                                    &result_->totalLine}) {
+      fake::ClearCalls();
+      drawGlyphText(*line, 1, 64, 0, 12);
+      float x = -1;
+      // The full-width figures are cells 210 to 219 of the Japanese sheet.
+      for (const auto& c : fake::CallsOf(fake::Op::DrawRota)) {
+        const fake::PictureInfo p = fake::Picture(c.handle);
+        if (p.path.find("latin") == std::string::npos && p.cell >= 210 && p.cell <= 219) x = c.x;
+      }
+      xs.push_back(x);
+    }
+    return xs;
+  };
+  const std::vector<float> ja = lastFigures(Lang::Ja);
+  const std::vector<float> en = lastFigures(Lang::En);
+  EXPECT_EQ(en, ja);
+  EXPECT_EQ(result_->totalScore, 2664 + 1280 + 2500 + 2400 + 2000 + 3000);
+  EXPECT_EQ(result_->noDamageLine.find("No damage, door 4"), 2u);  // after the indent
+  EXPECT_EQ(result_->totalLine.find("Total"), 0u);
+  g_lang = Lang::Ja;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "app/text.h"
+
 #include "app/assets.h"
 #include "app/input.h"
 #include "app/main_loop.h"
@@ -62,13 +64,38 @@ TEST_F(StoryScriptTest, EveryLineAndSpeakerHasAGlyphForEachCharacter) {
     }
   }
   EXPECT_EQ(lines, 10 + 14 + 6 + 10 + 20);
-  // Nothing is lost on the way to CP932 (the converter drops what it cannot map).
-  for (Script (*make)() : {OpeningScript, RumourScript, DishScript, ProwlerScript, HomeScript}) {
-    for (const Step& st : make().steps) {
-      EXPECT_EQ(plat::Cp932ToUtf8(plat::Utf8ToCp932(st.text)), st.text);
-      EXPECT_EQ(plat::Cp932ToUtf8(plat::Utf8ToCp932(st.speaker)), st.speaker);
+}
+
+TEST_F(StoryScriptTest, EachLanguageLoadsItsOwnTextsAndSpeakersForEveryLine) {
+  LoadStoryScripts();
+  Script (*const makers[])() = {OpeningScript, RumourScript, DishScript, ProwlerScript,
+                                HomeScript};
+  for (Lang lang : {Lang::Ja, Lang::En}) {
+    for (int kind = kFirstScriptKind; kind <= kLastScriptKind; ++kind) {
+      const Script raw = makers[kind - kFirstScriptKind]();
+      const Script& loaded = StoryScript(kind, lang);
+      ASSERT_EQ(loaded.steps.size(), raw.steps.size());
+      for (size_t i = 0; i < raw.steps.size(); ++i) {
+        const Step& st = raw.steps[i];
+        if (st.kind != StepKind::Line) continue;
+        const std::string key = LineTextKey(raw, st);
+        ASSERT_TRUE(HasText(key.c_str(), lang)) << key;
+        EXPECT_EQ(loaded.steps[i].text, plat::Utf8ToCp932(TextUtf8(key.c_str(), lang))) << key;
+        const std::string who = SpeakerKey(st);
+        if (who.empty()) {
+          EXPECT_TRUE(loaded.steps[i].speaker.empty()) << key;
+        } else {
+          ASSERT_TRUE(HasText(who.c_str(), lang)) << who;
+          EXPECT_EQ(loaded.steps[i].speaker, plat::Utf8ToCp932(TextUtf8(who.c_str(), lang)));
+        }
+      }
     }
   }
+  // The director reads the script of the language of the moment.
+  g_lang = Lang::En;
+  EXPECT_EQ(&StoryScript(4), &StoryScript(4, Lang::En));
+  g_lang = Lang::Ja;
+  EXPECT_EQ(&StoryScript(4), &StoryScript(4, Lang::Ja));
 }
 
 TEST_F(StoryScriptTest, LinesCarryTheirPacingMarks) {
@@ -130,9 +157,14 @@ class StoryLayoutTest : public StoryScriptTest {
     g_portraitRight = g_portraitLeft = g_portraitCentre = PortraitSlot{};
     g_stagePhase = 0;
   }
+  void TearDown() override {
+    g_lang = Lang::Ja;
+    StoryScriptTest::TearDown();
+  }
   struct Shown {
     std::string text;
     WrapMetrics metrics;
+    int charDelay;
   };
   // Reads a script through as a player would (fast-forward held, confirm at
   // every wait) and keeps each line the director puts on screen.
@@ -154,7 +186,7 @@ class StoryLayoutTest : public StoryScriptTest {
       // The director moves to the line's wait step in the update that makes it.
       const C_serihu* line = director->currentLine;
       if (line && shownAt != g_storyStep) {
-        shown.push_back({line->text, line->wrapMetrics()});
+        shown.push_back({line->text, line->wrapMetrics(), line->charDelay});
         shownAt = g_storyStep;
       }
     }
@@ -197,6 +229,113 @@ TEST_F(StoryLayoutTest, NoRowOfAnyLineStartsBadlyOrIsAStrayWrappedEnd) {
     }
   }
   EXPECT_EQ(checked, 10 + 14 + 6 + 10 + 20);
+}
+
+// English: a row is never wider than the box, starts with no punctuation and
+// no space, and every break falls on a space (the rows joined again give the
+// text back); each part shown before a wait fits the box's rows, so nothing
+// scrolls away unread; and a whole script appears at about the Japanese pace.
+constexpr const char* kNoLatinRowStart = ".,!?;:)]'\"- ";
+constexpr int kBoxRows = 4;
+
+// The box's rows that each part of a text (between pause marks) is shown on,
+// from the real reveal steps.
+std::vector<std::set<int>> RowsOfParts(const std::string& text, const WrapMetrics& m) {
+  std::vector<std::set<int>> parts(1);
+  int pos = 0, lineStart = 0, row = 0;
+  for (;;) {
+    const RevealStep step = NextRevealStep(text, pos, lineStart, m);
+    if (step.kind == RevealStep::Kind::End) break;
+    pos = step.at;
+    if (step.kind == RevealStep::Kind::Pause) {
+      parts.emplace_back();
+      continue;
+    }
+    if (step.rowBreak != RevealStep::Break::None) {
+      ++row;
+      lineStart = pos;
+    }
+    parts.back().insert(row);
+    pos += step.bytes;
+  }
+  return parts;
+}
+
+TEST_F(StoryLayoutTest, EnglishRowsFitTheBoxBreakBetweenWordsAndKeepThePace) {
+  LoadStoryScripts();
+  g_lang = Lang::En;
+  int checked = 0;
+  double englishFrames = 0, japaneseFrames = 0;
+  for (int kind = kFirstScriptKind; kind <= kLastScriptKind; ++kind) {
+    std::vector<const Step*> want;
+    for (const Step& st : StoryScript(kind, Lang::En).steps)
+      if (st.kind == StepKind::Line) want.push_back(&st);
+    const std::vector<Shown> shown = ReadThrough(kind);
+    ASSERT_EQ(shown.size(), want.size()) << kind;
+    for (size_t i = 0; i < shown.size(); ++i) {
+      const std::string line = std::to_string(kind) + ":" + std::to_string(want[i]->number);
+      EXPECT_EQ(shown[i].text, want[i]->text) << line;
+      const WrapMetrics& m = shown[i].metrics;
+      ASSERT_TRUE(m.latin) << line;
+      const std::vector<TextRow> rows = LayOutRows(shown[i].text, m);
+      std::string joined, plain;
+      for (size_t r = 0; r < rows.size(); ++r) {
+        const std::string& t = rows[r].text;
+        const std::string where = line + " row " + std::to_string(r) + " \"" + t + "\"";
+        EXPECT_LE(LatinWidth(t, m.fontSize), m.lineWidthLimit) << where;
+        ASSERT_FALSE(t.empty()) << where;
+        EXPECT_NE(t.back(), ' ') << where;
+        if (r > 0) {
+          EXPECT_EQ(std::string(kNoLatinRowStart).find(t[0]), std::string::npos) << where;
+        }
+        joined += (rows[r].wrapped ? " " : "") + t;
+      }
+      for (char c : shown[i].text)
+        if (c != '|' && c != '@') plain += c;
+      EXPECT_EQ(joined, plain) << line;
+      const auto parts = RowsOfParts(shown[i].text, m);
+      for (size_t p = 0; p < parts.size(); ++p) {
+        if (parts[p].empty()) continue;
+        EXPECT_LE(*parts[p].rbegin() - *parts[p].begin() + 1, kBoxRows)
+            << line << " part " << p + 1;
+      }
+      englishFrames += static_cast<double>(plain.size()) * shown[i].charDelay;
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 10 + 14 + 6 + 10 + 20);
+  g_lang = Lang::Ja;
+  for (int kind = kFirstScriptKind; kind <= kLastScriptKind; ++kind) {
+    for (const Shown& s : ReadThrough(kind)) {
+      for (const TextRow& r : LayOutRows(s.text, s.metrics))
+        japaneseFrames += static_cast<double>(r.text.size() / 2) * s.charDelay;
+    }
+  }
+  // The same story takes about as long to appear in either language.
+  EXPECT_GT(englishFrames, 0.8 * japaneseFrames);
+  EXPECT_LT(englishFrames, 1.25 * japaneseFrames);
+}
+
+TEST(LatinWrap, BreaksAtTheLastSpaceThatFitsAndNeverInsideAWord) {
+  // 12 px a letter at size 12 for the capitals used here: "AAAA" is 48 px.
+  const WrapMetrics m{12, 1.5, 100, true};
+  struct Case {
+    const char* text;
+    std::vector<std::string> rows;
+  };
+  const Case cases[] = {
+      {"AAAA BBBB", {"AAAA BBBB"}},
+      {"AAAA BBBB CCCC", {"AAAA BBBB", "CCCC"}},
+      {"AAAAAAAAAAAA ZZ", {"AAAAAAAAAAAA", "ZZ"}},  // a word wider than the row stays whole
+      {"AA|@BB CC", {"AA", "BB CC"}},
+      {"AA BB|CC", {"AA BBCC"}},  // a pause mark takes no place
+      {"AAAA BBBB!? CC", {"AAAA", "BBBB!? CC"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> got;
+    for (const TextRow& r : LayOutRows(c.text, m)) got.push_back(r.text);
+    EXPECT_EQ(got, c.rows) << c.text;
+  }
 }
 
 }  // namespace

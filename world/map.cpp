@@ -4,6 +4,9 @@
 
 #include "app/assets.h"
 #include "app/globals.h"
+#include "app/text.h"
+#include "platform/video.h"
+#include "world/caption_notes.h"
 
 std::int32_t g_mapData[kMapRows][kMapColumns];
 C_map g_mapObject;
@@ -12,7 +15,7 @@ C_haikei g_haikeiObject;
 namespace {
 
 constexpr int kCell = 32;
-constexpr int kBgW = 512;
+constexpr int kBgW = 512, kBgH = 448;
 constexpr double kBgParallax = 0.5;
 // Background copies are centred at these x offsets (before the scroll) and this y.
 constexpr double kBgCopyX[] = {-256.0, 256.0, 768.0};
@@ -83,5 +86,13 @@ void C_haikei::draw() {
   for (double cx : kBgCopyX) {
     plat::DrawRotaPicture(static_cast<float>(cx - off), static_cast<float>(kBgCentreY), 1.0f, 0.0f,
                           g_bgPics[scene.bgPicture], true);
+    if (g_lang == Lang::Ja) continue;
+    // English: the strip with the caption in English over the Japanese one.
+    for (const CaptionNote& n : kBackgroundNotes) {
+      if (n.cell != scene.bgPicture) continue;
+      const double top = kBgCentreY - kBgH / 2.0 + n.bandTop;
+      plat::DrawRotaPicture(static_cast<float>(cx - off), static_cast<float>(top + kNoteH / 2.0),
+                            1.0f, 0.0f, g_notePicsEn[n.noteCell], true);
+    }
   }
 }

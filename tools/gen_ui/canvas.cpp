@@ -17,6 +17,19 @@ namespace {
 FT_Library g_ftLibrary = nullptr;
 FT_Face g_ftFace = nullptr;
 cairo_font_face_t* g_fontFace = nullptr;
+FT_Face g_latinFtFace = nullptr;
+cairo_font_face_t* g_latinFace = nullptr;
+
+void SetFace(cairo_t* cr, cairo_font_face_t* face, double pixelSize) {
+  cairo_set_font_face(cr, face);
+  cairo_set_font_size(cr, pixelSize);
+  cairo_font_options_t* opt = cairo_font_options_create();
+  cairo_font_options_set_antialias(opt, CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_hint_style(opt, CAIRO_HINT_STYLE_SLIGHT);
+  cairo_font_options_set_hint_metrics(opt, CAIRO_HINT_METRICS_ON);
+  cairo_set_font_options(cr, opt);
+  cairo_font_options_destroy(opt);
+}
 
 }  // namespace
 
@@ -62,18 +75,26 @@ bool LoadFont(const char* path) {
 }
 
 void UseFont(cairo_t* cr, double pixelSize) {
-  cairo_set_font_face(cr, g_fontFace);
-  cairo_set_font_size(cr, pixelSize);
-  cairo_font_options_t* opt = cairo_font_options_create();
-  cairo_font_options_set_antialias(opt, CAIRO_ANTIALIAS_GRAY);
-  cairo_font_options_set_hint_style(opt, CAIRO_HINT_STYLE_SLIGHT);
-  cairo_font_options_set_hint_metrics(opt, CAIRO_HINT_METRICS_ON);
-  cairo_set_font_options(cr, opt);
-  cairo_font_options_destroy(opt);
+  SetFace(cr, g_fontFace, pixelSize);
 }
 
-double TextAdvance(cairo_t* cr, const std::string& utf8, double size) {
-  UseFont(cr, size);
+bool LoadLatinFont(const char* path) {
+  if (g_ftLibrary == nullptr) return false;
+  if (FT_New_Face(g_ftLibrary, path, 0, &g_latinFtFace) != 0) return false;
+  g_latinFace = cairo_ft_font_face_create_for_ft_face(g_latinFtFace, 0);
+  return cairo_font_face_status(g_latinFace) == CAIRO_STATUS_SUCCESS;
+}
+
+void UseLatinFont(cairo_t* cr, double pixelSize) {
+  SetFace(cr, g_latinFace, pixelSize);
+}
+
+double TextAdvance(cairo_t* cr, const std::string& utf8, double size, bool latin) {
+  if (latin) {
+    UseLatinFont(cr, size);
+  } else {
+    UseFont(cr, size);
+  }
   cairo_text_extents_t ext;
   cairo_text_extents(cr, utf8.c_str(), &ext);
   return ext.x_advance;
@@ -81,7 +102,7 @@ double TextAdvance(cairo_t* cr, const std::string& utf8, double size) {
 
 double DrawText(cairo_t* cr, const std::string& utf8, double x, double y, Align align,
                 const TextStyle& style) {
-  const double adv = TextAdvance(cr, utf8, style.size);
+  const double adv = TextAdvance(cr, utf8, style.size, style.latin);
   double left = x;
   if (align == Align::kCentre) left = x - adv / 2;
   if (align == Align::kRight) left = x - adv;

@@ -57,6 +57,9 @@ class CellCtx {
 // depend on which fonts the machine happens to have configured.
 bool LoadFont(const char* path);
 void UseFont(cairo_t* cr, double pixelSize);
+// The proportional face of the same family, for English.
+bool LoadLatinFont(const char* path);
+void UseLatinFont(cairo_t* cr, double pixelSize);
 
 enum class Align { kLeft, kCentre, kRight };
 
@@ -65,12 +68,13 @@ struct TextStyle {
   Rgba fill;
   Rgba outline;
   double outlineWidth;  // pixels outside the glyph; 0 for none
+  bool latin = false;   // the proportional face
 };
 
 // Draws one line of UTF-8 text with its baseline at y; returns its advance.
 double DrawText(cairo_t* cr, const std::string& utf8, double x, double y, Align align,
                 const TextStyle& style);
-double TextAdvance(cairo_t* cr, const std::string& utf8, double size);
+double TextAdvance(cairo_t* cr, const std::string& utf8, double size, bool latin = false);
 
 // Path helpers.
 void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r);

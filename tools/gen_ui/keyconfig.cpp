@@ -4,6 +4,7 @@
 // screen y 16 (cell y 2 + 32 k), matching the mouse hit test. The game writes
 // the pad and key names in black in its default font at screen x 232 and 312
 // (cell x 106 and 186), 8 pixels below each row's top: those columns stay light.
+// kconf_en.png is the same panel with English labels.
 #include "sheets.h"
 
 namespace gen {
@@ -22,22 +23,23 @@ struct PanelLayout {
 constexpr PanelLayout kPanel{4, 3, 260, 356, 2, 32, 12, 106, 186, 254};
 
 struct RowLabel {
-  const char* label;
-  const char* sub;
+  const char* label;  // text key
+  const char* sub;    // the small English line under a Japanese label
 };
 // Rows 1-8 in the game's order: up, right, down, left, attack, jump, pause, spare.
 const RowLabel kActionRows[] = {
-    {"うえ", "UP"},         {"みぎ", "RIGHT"},   {"した", "DOWN"},   {"ひだり", "LEFT"},
-    {"こうげき", "ATTACK"}, {"ジャンプ", "JUMP"}, {"ポーズ", "PAUSE"}, {"よび", "SPARE"},
+    {"kconf.up", "UP"},         {"kconf.right", "RIGHT"}, {"kconf.down", "DOWN"},
+    {"kconf.left", "LEFT"},     {"kconf.attack", "ATTACK"}, {"kconf.jump", "JUMP"},
+    {"kconf.pause", "PAUSE"},   {"kconf.spare", "SPARE"},
 };
-const RowLabel kCommandRows[] = {{"初期設定にもどす", "DEFAULT"},
-                                 {"セーブしてもどる", "SAVE & EXIT"}};
+const RowLabel kCommandRows[] = {{"kconf.default", "DEFAULT"}, {"kconf.save", "SAVE & EXIT"}};
 
 constexpr unsigned kPaper = 0xF5EEDC, kPaperDark = 0xE6DCC2, kInk = 0x2A2340, kWell = 0xFFFDF6;
 
 double RowTop(int k) { return kPanel.rowTop0 + kPanel.rowH * k; }
 
-void DrawHeader(cairo_t* cr) {
+void DrawHeader(cairo_t* cr, Lang lang) {
+  const bool en = lang == Lang::En;
   const Palette& p = UiPalette();
   cairo_rectangle(cr, 3, 3, kPanel.cellW - 6, kPanel.rowH - 1);
   cairo_pattern_t* g = cairo_pattern_create_linear(0, 3, 0, kPanel.rowH + 2);
@@ -46,15 +48,21 @@ void DrawHeader(cairo_t* cr) {
   cairo_set_source(cr, g);
   cairo_fill(cr);
   cairo_pattern_destroy(g);
-  const TextStyle title{13, p.accent, p.textOutline, 2};
-  DrawText(cr, "キーコンフィグ", kPanel.labelX - 4, RowTop(0) + 21, Align::kLeft, title);
+  TextStyle title{en ? 14.0 : 13.0, p.accent, p.textOutline, 2};
+  title.latin = en;
+  DrawText(cr, TableText("kconf.title", lang), kPanel.labelX - 4, RowTop(0) + 21, Align::kLeft,
+           title);
   // Column heads centred over the wells below.
-  const TextStyle head{11, p.text, p.textOutline, 1.5};
-  DrawText(cr, "パッド", (kPanel.padX + kPanel.keyX) / 2 - 4, RowTop(0) + 21, Align::kCentre, head);
-  DrawText(cr, "キー", (kPanel.keyX + kPanel.wellRight) / 2, RowTop(0) + 21, Align::kCentre, head);
+  TextStyle head{en ? 12.0 : 11.0, p.text, p.textOutline, 1.5};
+  head.latin = en;
+  DrawText(cr, TableText("kconf.pad", lang), (kPanel.padX + kPanel.keyX) / 2 - 4, RowTop(0) + 21,
+           Align::kCentre, head);
+  DrawText(cr, TableText("kconf.key", lang), (kPanel.keyX + kPanel.wellRight) / 2, RowTop(0) + 21,
+           Align::kCentre, head);
 }
 
-void DrawActionRow(cairo_t* cr, int k, bool selected) {
+void DrawActionRow(cairo_t* cr, int k, bool selected, Lang lang) {
+  const bool en = lang == Lang::En;
   const double top = RowTop(k);
   if (selected) {
     DrawHighlight(cr, 5, top + 2, kPanel.cellW - 10, kPanel.rowH - 4);
@@ -75,13 +83,16 @@ void DrawActionRow(cairo_t* cr, int k, bool selected) {
 
   const RowLabel& row = kActionRows[k - 1];
   const double textX = selected ? kPanel.labelX + 12 : kPanel.labelX;
-  const TextStyle label{14, Hex(kInk), Hex(0xFFFFFF), 0};
-  DrawText(cr, row.label, textX, top + 18, Align::kLeft, label);
+  TextStyle label{14, Hex(kInk), Hex(0xFFFFFF), 0};
+  label.latin = en;
+  // Alone, an English label sits in the middle of its row.
+  DrawText(cr, TableText(row.label, lang), textX, top + (en ? 21 : 18), Align::kLeft, label);
   const TextStyle sub{8, Hex(selected ? 0x5A2A08 : 0x7A7088), Hex(0), 0};
-  DrawText(cr, row.sub, textX, top + 28, Align::kLeft, sub);
+  if (!en) DrawText(cr, row.sub, textX, top + 28, Align::kLeft, sub);
 }
 
-void DrawCommandRow(cairo_t* cr, int k, bool selected) {
+void DrawCommandRow(cairo_t* cr, int k, bool selected, Lang lang) {
+  const bool en = lang == Lang::En;
   const Palette& p = UiPalette();
   const double top = RowTop(k);
   const RowLabel& row = kCommandRows[k - 9];
@@ -95,13 +106,15 @@ void DrawCommandRow(cairo_t* cr, int k, bool selected) {
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
   }
-  const TextStyle label{14, selected ? p.text : p.text, p.textOutline, 2};
-  DrawText(cr, row.label, kPanel.cellW / 2.0 - 14, top + 21, Align::kCentre, label);
+  TextStyle label{14, selected ? p.text : p.text, p.textOutline, 2};
+  label.latin = en;
+  DrawText(cr, TableText(row.label, lang), kPanel.cellW / 2.0 - (en ? 0 : 14), top + 21,
+           Align::kCentre, label);
   const TextStyle sub{8, selected ? Hex(0x4A2406) : p.textDim, p.textOutline, 0};
-  DrawText(cr, row.sub, kPanel.cellW - 22, top + 20, Align::kRight, sub);
+  if (!en) DrawText(cr, row.sub, kPanel.cellW - 22, top + 20, Align::kRight, sub);
 }
 
-void DrawKeyPanel(cairo_t* cr, int selectedRow) {
+void DrawKeyPanel(cairo_t* cr, int selectedRow, Lang lang) {
   const Palette& p = UiPalette();
   RoundRect(cr, 1, 1, kPanel.cellW - 2, kPanel.cellH - 2, 8);
   SetColour(cr, Hex(kPaper, 0.97));
@@ -109,26 +122,34 @@ void DrawKeyPanel(cairo_t* cr, int selectedRow) {
   SetColour(cr, p.panelBottom);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
-  DrawHeader(cr);
-  for (int k = 1; k <= 8; ++k) DrawActionRow(cr, k, k == selectedRow);
+  DrawHeader(cr, lang);
+  for (int k = 1; k <= 8; ++k) DrawActionRow(cr, k, k == selectedRow, lang);
   // A rule between the actions and the two commands.
   cairo_move_to(cr, 10, RowTop(9) + 0.5);
   cairo_line_to(cr, kPanel.cellW - 10, RowTop(9) + 0.5);
   SetColour(cr, Hex(0xB8A97E));
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
-  for (int k = 9; k <= 10; ++k) DrawCommandRow(cr, k, k == selectedRow);
+  for (int k = 9; k <= 10; ++k) DrawCommandRow(cr, k, k == selectedRow, lang);
+}
+
+std::unique_ptr<Sheet> KeyConfigSheet(Lang lang) {
+  auto sheet = std::make_unique<Sheet>(kPanel.cols, kPanel.rows, kPanel.cellW, kPanel.cellH);
+  for (int k = 0; k < kPanel.cols * kPanel.rows; ++k) {
+    CellCtx cr(*sheet, k);
+    DrawKeyPanel(cr, k, lang);
+  }
+  return sheet;
 }
 
 }  // namespace
 
 std::unique_ptr<Sheet> BuildKeyConfigSheet() {
-  auto sheet = std::make_unique<Sheet>(kPanel.cols, kPanel.rows, kPanel.cellW, kPanel.cellH);
-  for (int k = 0; k < kPanel.cols * kPanel.rows; ++k) {
-    CellCtx cr(*sheet, k);
-    DrawKeyPanel(cr, k);
-  }
-  return sheet;
+  return KeyConfigSheet(Lang::Ja);
+}
+
+std::unique_ptr<Sheet> BuildKeyConfigSheetEn() {
+  return KeyConfigSheet(Lang::En);
 }
 
 }  // namespace gen

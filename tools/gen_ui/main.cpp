@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -26,6 +27,9 @@ const SheetJob kJobs[] = {
     {"立ち絵.png", "ui_portraits.png", gen::BuildPortraitSheet, 0.4},
     {"キーコンフィグ.png", "ui_keyconfig.png", gen::BuildKeyConfigSheet, 1.0},
     {"icon.png", "ui_icon.png", gen::BuildIcon, 4.0},
+    {"latin.png", "ui_latin.png", gen::BuildLatinSheet, 2.0},
+    {"select_en.png", "ui_select_en.png", gen::BuildSelectSheetEn, 1.0},
+    {"kconf_en.png", "ui_keyconfig_en.png", gen::BuildKeyConfigSheetEn, 1.0},
 };
 
 bool MakeDir(const std::string& path) {
@@ -33,6 +37,16 @@ bool MakeDir(const std::string& path) {
 }
 
 }  // namespace
+
+std::string gen::TableText(const char* key, Lang lang) {
+  const char* text = FindText(key, lang);
+  if (text == nullptr) {
+    std::fprintf(stderr, "qm-gen-ui: no text %s in the %s table\n", key,
+                 lang == Lang::Ja ? "Japanese" : "English");
+    std::exit(1);
+  }
+  return text;
+}
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -45,14 +59,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "qm-gen-ui: cannot create the output folders\n");
     return 1;
   }
-  if (!gen::LoadFont(QM_UI_FONT)) {
-    std::fprintf(stderr, "qm-gen-ui: cannot load %s\n", QM_UI_FONT);
+  if (!gen::LoadFont(QM_UI_FONT) || !gen::LoadLatinFont(QM_UI_LATIN_FONT)) {
+    std::fprintf(stderr, "qm-gen-ui: cannot load %s or %s\n", QM_UI_FONT, QM_UI_LATIN_FONT);
     return 1;
   }
   std::map<std::string, std::unique_ptr<gen::Sheet>> built;
   for (const SheetJob& job : kJobs) {
     std::unique_ptr<gen::Sheet>& sheet = built[job.file];
     sheet = job.build();
+    if (!sheet) return 1;
     if (!sheet->WritePng(gazo + "/" + job.file) ||
         !gen::WriteContactSheet(*sheet, job.previewScale, preview + "/" + job.preview)) {
       std::fprintf(stderr, "qm-gen-ui: cannot write %s\n", job.file);

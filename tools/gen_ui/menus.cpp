@@ -2,6 +2,7 @@
 // (4-5) are drawn centred on the screen; the life-bar frame (6) is centred at
 // screen (88, 24) under the red bar; the title menu (8-9) is centred at
 // (256, 320), above the best-score row at the bottom of the title screen.
+// select_en.png is the same sheet with English labels in their place.
 #include <cmath>
 
 #include "sheets.h"
@@ -11,13 +12,13 @@ namespace gen {
 namespace {
 
 struct MenuItem {
-  const char* label;  // Japanese
-  const char* sub;    // English sub-label
+  const char* label;  // text key
+  const char* sub;    // the small English line under a Japanese label
 };
 
 struct MenuLayout {
   double x, y, w, h;  // panel
-  const char* header;
+  const char* header;  // text key
   const char* headerSub;
   double firstItemY;  // top of the first item bar
   double pitch;
@@ -27,13 +28,17 @@ struct MenuLayout {
 
 constexpr int kCols = 4, kRows = 6, kCellW = 256, kCellH = 128;
 
-const MenuItem kPauseItems[] = {
-    {"ゲームにもどる", "RESUME"}, {"さいしょから", "RESTART"}, {"タイトルへ", "TITLE"}};
-const MenuItem kContinueItems[] = {{"もういちど", "PLAY AGAIN"}, {"タイトルへ", "TITLE"}};
-const MenuItem kTitleItems[] = {{"はじめる", "START"}, {"キーコンフィグ", "KEY CONFIG"}};
+const MenuItem kPauseItems[] = {{"menu.pause.resume", "RESUME"},
+                                {"menu.pause.restart", "RESTART"},
+                                {"menu.pause.title", "TITLE"}};
+const MenuItem kContinueItems[] = {{"menu.continue.again", "PLAY AGAIN"},
+                                   {"menu.continue.title", "TITLE"}};
+const MenuItem kTitleItems[] = {{"menu.title.start", "START"}, {"menu.title.kconf", "KEY CONFIG"}};
 
-constexpr MenuLayout kPauseLayout{20, 3, 216, 122, "ポーズ", "PAUSE", 36, 28, 24, 15};
-constexpr MenuLayout kContinueLayout{20, 10, 216, 108, "コンティニュー？", "CONTINUE?", 46, 32, 26, 16};
+constexpr MenuLayout kPauseLayout{20, 3, 216, 122, "menu.pause", "PAUSE", 36, 28, 24, 15};
+constexpr MenuLayout kContinueLayout{20, 10, 216, 108, "menu.continue", "CONTINUE?", 46, 32, 26, 16};
+// English labels stand alone, a little larger, in the proportional face.
+constexpr double kLatinLabelGrow = 1.0;
 constexpr MenuLayout kTitleLayout{18, 4, 220, 86, nullptr, nullptr, 14, 36, 28, 16};
 
 // The life bar the game fills in red: screen x 24..151, y 15..31, with the
@@ -43,14 +48,17 @@ struct BarFrame {
 };
 constexpr BarFrame kBar{64, 55, 128, 17};
 
-void DrawMenu(cairo_t* cr, const MenuLayout& m, const MenuItem* items, int count, int selected) {
+void DrawMenu(cairo_t* cr, const MenuLayout& m, const MenuItem* items, int count, int selected,
+              Lang lang) {
   const Palette& p = UiPalette();
+  const bool en = lang == Lang::En;
   DrawPanel(cr, m.x, m.y, m.w, m.h, 10);
   if (m.header != nullptr) {
-    const TextStyle head{15, p.accent, p.textOutline, 2};
-    DrawText(cr, m.header, m.x + 16, m.y + 24, Align::kLeft, head);
+    TextStyle head{15, p.accent, p.textOutline, 2};
+    head.latin = en;
+    DrawText(cr, TableText(m.header, lang), m.x + 16, m.y + 24, Align::kLeft, head);
     const TextStyle sub{9, p.textDim, p.textOutline, 0};
-    DrawText(cr, m.headerSub, m.x + m.w - 14, m.y + 23, Align::kRight, sub);
+    if (!en) DrawText(cr, m.headerSub, m.x + m.w - 14, m.y + 23, Align::kRight, sub);
     cairo_move_to(cr, m.x + 12, m.y + 30.5);
     cairo_line_to(cr, m.x + m.w - 12, m.y + 30.5);
     SetColour(cr, Mix(p.panelEdge, p.panelBottom, 0.5));
@@ -62,11 +70,13 @@ void DrawMenu(cairo_t* cr, const MenuLayout& m, const MenuItem* items, int count
     const bool on = i == selected;
     if (on) DrawHighlight(cr, m.x + 10, top, m.w - 20, m.itemH);
     const double base = top + m.itemH / 2 + m.labelSize * 0.38;
-    const TextStyle label{m.labelSize, on ? p.text : p.textDim, p.textOutline, on ? 2.0 : 1.5};
-    DrawText(cr, items[i].label, m.x + 30, base, Align::kLeft, label);
+    TextStyle label{m.labelSize + (en ? kLatinLabelGrow : 0), on ? p.text : p.textDim,
+                    p.textOutline, on ? 2.0 : 1.5};
+    label.latin = en;
+    DrawText(cr, TableText(items[i].label, lang), m.x + 30, base, Align::kLeft, label);
     const TextStyle sub{9, on ? Hex(0x4A2406) : Mix(p.textDim, p.panelBottom, 0.3), p.textOutline,
                         0};
-    DrawText(cr, items[i].sub, m.x + m.w - 20, base - 1, Align::kRight, sub);
+    if (!en) DrawText(cr, items[i].sub, m.x + m.w - 20, base - 1, Align::kRight, sub);
   }
 }
 
@@ -119,15 +129,17 @@ void DrawLifeFrame(cairo_t* cr) {
 
 }  // namespace
 
-std::unique_ptr<Sheet> BuildSelectSheet() {
+namespace {
+
+std::unique_ptr<Sheet> SelectSheet(Lang lang) {
   auto sheet = std::make_unique<Sheet>(kCols, kRows, kCellW, kCellH);
   for (int k = 0; k < 3; ++k) {
     CellCtx cr(*sheet, k);
-    DrawMenu(cr, kPauseLayout, kPauseItems, 3, k);
+    DrawMenu(cr, kPauseLayout, kPauseItems, 3, k, lang);
   }
   for (int k = 0; k < 2; ++k) {
     CellCtx cr(*sheet, 4 + k);
-    DrawMenu(cr, kContinueLayout, kContinueItems, 2, k);
+    DrawMenu(cr, kContinueLayout, kContinueItems, 2, k, lang);
   }
   {
     CellCtx cr(*sheet, 6);
@@ -135,9 +147,19 @@ std::unique_ptr<Sheet> BuildSelectSheet() {
   }
   for (int k = 0; k < 2; ++k) {
     CellCtx cr(*sheet, 8 + k);
-    DrawMenu(cr, kTitleLayout, kTitleItems, 2, k);
+    DrawMenu(cr, kTitleLayout, kTitleItems, 2, k, lang);
   }
   return sheet;
+}
+
+}  // namespace
+
+std::unique_ptr<Sheet> BuildSelectSheet() {
+  return SelectSheet(Lang::Ja);
+}
+
+std::unique_ptr<Sheet> BuildSelectSheetEn() {
+  return SelectSheet(Lang::En);
 }
 
 }  // namespace gen

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/text.h"
 #include "canvas.h"
 
 namespace gen {
@@ -22,6 +23,15 @@ std::unique_ptr<Sheet> BuildWideSheet();      // よこなが.png
 std::unique_ptr<Sheet> BuildPortraitSheet();  // 立ち絵.png
 std::unique_ptr<Sheet> BuildKeyConfigSheet(); // キーコンフィグ.png
 std::unique_ptr<Sheet> BuildIcon();           // icon.png
+// English: the Latin sprite font (nullptr when the font's widths no longer
+// match the game's), and the menus and key panel with English labels.
+std::unique_ptr<Sheet> BuildLatinSheet();       // latin.png
+std::unique_ptr<Sheet> BuildSelectSheetEn();    // select_en.png
+std::unique_ptr<Sheet> BuildKeyConfigSheetEn(); // kconf_en.png
+
+// A text of the game's table; a missing key stops the generator, as a gap
+// would otherwise be drawn into a picture.
+std::string TableText(const char* key, Lang lang);
 
 // Shared look of the menu panels and the dialogue box.
 struct Palette {

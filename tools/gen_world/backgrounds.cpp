@@ -4,6 +4,7 @@
 // rows 32..415 of a cell; the stage sky repeats sideways every 512 px.
 #include "bg_common.h"
 #include "sheets.h"
+#include "world/caption_notes.h"
 
 namespace qmgen {
 
@@ -164,7 +165,7 @@ void Title(cairo_t* cr) {
   SetColour(cr, C(60, 150, 70), 0.35);
   cairo_fill(cr);
   Logo(cr, 122);
-  Text(cr, "― にげきれ、放課後の公園 ―", 256, 158, 18, Align::kCentre, {1, 1, 1}, 2.2, 0.4,
+  Caption(cr, "title.subtitle", 256, 158, 18, Align::kCentre, {1, 1, 1}, 2.2, 0.4,
        C(40, 30, 80));
   // The chase: the boy ahead, Kaede behind.
   Pose run;
@@ -234,7 +235,7 @@ void GameOver(cairo_t* cr) {
     cairo_fill(cr);
   }
   Text(cr, "GAME OVER", 256, 130, 62, Align::kCentre, C(255, 90, 110), 4, 4, C(20, 10, 30));
-  Text(cr, "つかまっちゃった…", 256, 170, 20, Align::kCentre, {1, 1, 1}, 2, 0.4, C(20, 10, 30));
+  Caption(cr, "over.caught", 256, 170, 20, Align::kCentre, {1, 1, 1}, 2, 0.4, C(20, 10, 30));
   // The boy sits caught, the girl stands over him, lit by a spotlight.
   cairo_pattern_t* g = cairo_pattern_create_radial(256, 400, 10, 256, 400, 170);
   cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.95, 0.7, 0.45);
@@ -278,7 +279,7 @@ void TrueEnding(cairo_t* cr) {
   SetColour(cr, C(80, 110, 70));
   cairo_fill(cr);
   Text(cr, "TRUE END", 256, 100, 52, Align::kCentre, {1, 1, 1}, 4, 3, C(120, 50, 60));
-  Text(cr, "― ふたりの帰り道 ―", 256, 136, 20, Align::kCentre, {1, 1, 1}, 2, 0.4, C(120, 50, 60));
+  Caption(cr, "ending.subtitle", 256, 136, 20, Align::kCentre, {1, 1, 1}, 2, 0.4, C(120, 50, 60));
   Pose walk;
   walk.face = Face::kSmile;
   walk.legNear = 0.35;
@@ -311,6 +312,37 @@ void DrawBackgroundSheet(const Sheet& s) {
     cairo_destroy(cr);
   }
   DrawStoryScenes(s);
+}
+
+namespace {
+
+// Draws `draw` into a picture of w x h and copies the band from `bandTop` into
+// the note cell, centred across it.
+void CutNote(const Sheet& notes, int noteCell, int w, int h, int bandTop, void (*draw)(cairo_t*)) {
+  cairo_surface_t* pic = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_t* cr = cairo_create(pic);
+  draw(cr);
+  cairo_destroy(cr);
+  cairo_surface_t* band = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kNoteW, kNoteH);
+  cr = cairo_create(band);
+  cairo_set_source_surface(cr, pic, (kNoteW - w) / 2.0, -bandTop);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  notes.Put(noteCell, band);
+  cairo_surface_destroy(band);
+  cairo_surface_destroy(pic);
+}
+
+}  // namespace
+
+void DrawCaptionNotes(const Sheet& notes) {
+  SetCaptionLang(Lang::En);
+  for (const CaptionNote& n : kBackgroundNotes) {
+    void (*draw)(cairo_t*) = n.cell == 8 ? Title : n.cell == 11 ? GameOver : TrueEnding;
+    CutNote(notes, n.noteCell, kBgW, kBgH, n.bandTop, draw);
+  }
+  CutNote(notes, kBannerNote.noteCell, 320, 320, kBannerNote.bandTop, DrawFallBanner);
+  SetCaptionLang(Lang::Ja);
 }
 
 }  // namespace qmgen

@@ -15,20 +15,27 @@ namespace qmgen {
 
 namespace {
 const char kFontPath[] = "/usr/share/fonts/truetype/vlgothic/VL-Gothic-Regular.ttf";
+// English captions: the proportional face of the same family.
+const char kLatinFontPath[] = "/usr/share/fonts/truetype/vlgothic/VL-PGothic-Regular.ttf";
 
-// The font face is opened once and kept for the whole run.
-cairo_font_face_t* Font() {
-  static cairo_font_face_t* face = nullptr;
-  if (face == nullptr) {
-    FT_Library lib = nullptr;
-    FT_Face ft = nullptr;
-    if (FT_Init_FreeType(&lib) != 0 || FT_New_Face(lib, kFontPath, 0, &ft) != 0) {
-      std::fprintf(stderr, "qm-gen-world: cannot open %s\n", kFontPath);
-      std::exit(1);
-    }
-    face = cairo_ft_font_face_create_for_ft_face(ft, 0);
+Lang g_captionLang = Lang::Ja;
+bool g_latinText = false;  // set while an English caption is drawn
+
+// Each font face is opened once and kept for the whole run.
+cairo_font_face_t* OpenFace(const char* path) {
+  FT_Library lib = nullptr;
+  FT_Face ft = nullptr;
+  if (FT_Init_FreeType(&lib) != 0 || FT_New_Face(lib, path, 0, &ft) != 0) {
+    std::fprintf(stderr, "qm-gen-world: cannot open %s\n", path);
+    std::exit(1);
   }
-  return face;
+  return cairo_ft_font_face_create_for_ft_face(ft, 0);
+}
+
+cairo_font_face_t* Font() {
+  static cairo_font_face_t* face = OpenFace(kFontPath);
+  static cairo_font_face_t* latin = OpenFace(kLatinFontPath);
+  return g_latinText ? latin : face;
 }
 
 void UseFont(cairo_t* cr, double size) {
@@ -208,6 +215,22 @@ void Text(cairo_t* cr, const std::string& utf8, double x, double y, double size,
   }
   cairo_fill(cr);
   cairo_restore(cr);
+}
+
+void SetCaptionLang(Lang lang) {
+  g_captionLang = lang;
+}
+
+void Caption(cairo_t* cr, const char* key, double x, double y, double size, Align align, Rgb fill,
+             double outline, double bold, Rgb outlineColour) {
+  const char* text = FindText(key, g_captionLang);
+  if (text == nullptr) {
+    std::fprintf(stderr, "qm-gen-world: no text %s\n", key);
+    std::exit(1);
+  }
+  g_latinText = g_captionLang == Lang::En;
+  Text(cr, text, x, y, size, align, fill, outline, bold, outlineColour);
+  g_latinText = false;
 }
 
 void WriteContactSheet(const Sheet& sheet, const std::string& path, double scale, int perRow,

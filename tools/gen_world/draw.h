@@ -1,6 +1,7 @@
 // Shared drawing helpers for the world sheet generator: sheets cut into cells,
 // outlined cartoon shapes, text through the packaged VL Gothic font, a fixed-seed PRNG.
 #pragma once
+#include "app/text.h"
 
 #include <cairo.h>
 
@@ -70,6 +71,11 @@ enum class Align { kLeft, kCentre, kRight };
 void Text(cairo_t* cr, const std::string& utf8, double x, double y, double size, Align align,
           Rgb fill, double outline = 0.0, double bold = 0.0, Rgb outlineColour = {0.12, 0.1, 0.16});
 double TextWidth(cairo_t* cr, const std::string& utf8, double size);
+// A caption a player reads, from the game's text table in the caption language
+// (Japanese unless set); English is set in the proportional face.
+void SetCaptionLang(Lang lang);
+void Caption(cairo_t* cr, const char* key, double x, double y, double size, Align align, Rgb fill,
+             double outline = 0.0, double bold = 0.0, Rgb outlineColour = {0.12, 0.1, 0.16});
 
 // Review picture: cells on a checkerboard, each numbered. Only listed cells when
 // cells is not empty; scale enlarges small cells.

@@ -160,7 +160,7 @@ void FallBanner(cairo_t* cr) {
   Text(cr, "MISS!", 160, 176, 52, Align::kCentre, {1, 1, 1}, 3.0, 3.0);
   RoundRect(cr, 90, 196, 140, 28, 8);
   FillInk(cr, C(255, 246, 220), 2.0);
-  Text(cr, "ざんねん…", 160, 217, 18, Align::kCentre, C(180, 40, 60), 0, 0.6);
+  Caption(cr, "miss.caption", 160, 217, 18, Align::kCentre, C(180, 40, 60), 0, 0.6);
 }
 
 }  // namespace
@@ -183,6 +183,10 @@ void DrawHugeSheet(const Sheet& s) {
   cr = s.Cell(7);
   FallBanner(cr);
   cairo_destroy(cr);
+}
+
+void DrawFallBanner(cairo_t* cr) {
+  FallBanner(cr);
 }
 
 }  // namespace qmgen

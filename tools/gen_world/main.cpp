@@ -25,6 +25,7 @@ const SheetJob kJobs[] = {
     {"巨大.png", "huge.png", 5, 3, 320, 320, qmgen::DrawHugeSheet, 0.5, 5},
     {"背景.png", "backgrounds.png", 4, 4, 512, 448, qmgen::DrawBackgroundSheet, 0.5, 4},
     {"マップ.png", "tiles.png", 60, 60, 32, 32, qmgen::DrawTileSheet, 2.0, 20},
+    {"notes_en.png", "notes_en.png", 1, 4, 512, 48, qmgen::DrawCaptionNotes, 1.0, 1},
 };
 
 }  // namespace

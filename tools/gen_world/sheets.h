@@ -14,6 +14,9 @@ void DrawBackgroundSheet(const Sheet& s);  // 背景.png, 4 x 4 cells of 512 x 4
 void DrawStoryScenes(const Sheet& s);      // story backdrops 3..7 and 13
 void DrawTileSheet(const Sheet& s);        // マップ.png, 60 x 60 cells of 32 x 32
 void DrawTileDecorations(const Sheet& s);  // the tile sheet's pictures without collision
+void DrawFallBanner(cairo_t* cr);          // the falling banner of the large-picture sheet
+// notes_en.png, 1 x 4 cells of 512 x 48: English strips over Japanese captions.
+void DrawCaptionNotes(const Sheet& s);
 
 // Tile demo picture for review: a small stage built from the sheets.
 void WriteTileDemo(const Sheet& tiles, const Sheet& backgrounds, const std::string& path);

@@ -19,6 +19,7 @@
 #include "app/input_record.h"
 #include "app/input_script.h"
 #include "app/input_source.h"
+#include "app/text.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/headless.h"
@@ -178,6 +179,7 @@ int main(int argc, char** argv) {
   init.headless = true;
   init.draw = !opts.noDraw;
   if (!plat::Init(init)) return Fail("cannot initialise the headless platform");
+  g_lang = opts.english ? Lang::En : Lang::Ja;
   GameStartup(plat::Utf8ToCp932(WithSlash(opts.dataDir)),
               plat::Utf8ToCp932(WithSlash(opts.saveDir)));
   const long long loadedMs = MsSince(start);

@@ -63,7 +63,7 @@ const char* Usage() {
          "                      [--level ROW=FILE]... [--set NAME=INT]...\n"
          "                      [--input FILE | --random SEED | --steer] [--record FILE]\n"
          "                      [--shot N:FILE.png]... [--no-draw] [--trace FILE]\n"
-         "                      [--trace-objects] [--progress N]\n"
+         "                      [--trace-objects] [--progress N] [--lang ja|en]\n"
          "--steer reads one line of inputs per frame from stdin (as an input-script line\n"
          "without its frame range; an empty line presses nothing) and answers each with\n"
          "its trace line on stdout, so a program can play the game. The line \"fork\"\n"
@@ -123,6 +123,13 @@ bool ParseArgs(const std::vector<std::string>& args, Options* out, std::string* 
        : name == "--scene"  ? o.scene
        : name == "--random" ? o.randomSeed
                             : o.progress) = n;
+    } else if (name == "--lang") {
+      if (!value()) return false;
+      if (v != "ja" && v != "en") {
+        *error = "--lang wants ja or en: " + v;
+        return false;
+      }
+      o.english = v == "en";
     } else if (name == "--level") {
       if (!value()) return false;
       const size_t at = v.find('=');
