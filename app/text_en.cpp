@@ -1,6 +1,7 @@
-// English texts, keyed as the Japanese table is. Kept to printable ASCII (the
-// Latin glyph sheet) except the full-width space that indents result rows and
-// the dashes of the pictures' titles.
+// English texts, keyed as the Japanese table is. What the sprite font draws (the
+// story, the speakers, the result rows) is printable ASCII and the full-width
+// space that indents result rows; the pictures' captions and the key
+// configuration's system font have dashes and arrows too.
 #include "app/text.h"
 
 const TextEntry kTextEn[] = {
@@ -44,10 +45,10 @@ const TextEntry kTextEn[] = {
     {"kconf.key_left", "Left"},
     {"kconf.key_right", "Right"},
     {"kconf.key_down", "Down"},
-    {"kconf.pad_down", "Pad down"},
-    {"kconf.pad_left", "Pad left"},
-    {"kconf.pad_right", "Pad right"},
-    {"kconf.pad_up", "Pad up"},
+    {"kconf.pad_down", "Pad ↓"},
+    {"kconf.pad_left", "Pad ←"},
+    {"kconf.pad_right", "Pad →"},
+    {"kconf.pad_up", "Pad ↑"},
     {"kconf.button", "Button %d"},
     // result screen; a row's label is padded to its column with full-width spaces
     {"result.clear", "Clear Points"},
@@ -79,7 +80,7 @@ const TextEntry kTextEn[] = {
      "Kaede, it seemed, had a committee meeting and would be home late.|@"
      "For once, Hiiragi set off home alone."},
     {"story.opening.3",
-     "(A day without Kaede hardly ever comes along. I might as well stop by the bookshop.)"},
+     "(A day without Kaede? That almost never happens. Might as well stop by the bookshop.)"},
     {"story.opening.5", "Hiiragi dropped in at the bookshop on his way home."},
     {"story.opening.8",
      "In its usual corner of the shop,@"
@@ -87,17 +88,17 @@ const TextEntry kTextEn[] = {
      "the magazine Kaede had told him never to read."},
     {"story.opening.10", "Yep. Nothing beats this magazine!"},
     {"story.opening.12",
-     "Page after page of pretty girls in swimsuits.@"
+     "Page after page of pretty girls in swimsuits. "
      "Hiiragi read on at the rack, heedless of the time.|@"
      "Before he knew it, the sun was going down.|@"
-     "He was just thinking he ought to head home@"
-     "when it happened."},
+     "He was just thinking he ought to head home when it happened."},
     {"story.opening.15", "A message from Kaede."},
     {"story.opening.17",
      "Big brother, where are you right now?@"
      "Kaede's committee is all finished.|@"
-     "Kaede knows you stopped at the bookshop on the way home, you know.|@"
-     "You've been standing in the corner all this time, reading that magazine Kaede said you mustn't, haven't you?|@"
+     "Kaede knows you stopped at the bookshop on your way home.|@"
+     "You've been standing in the corner this whole time, reading that magazine Kaede told you not "
+     "to read, haven't you?|@"
      "Hee hee hee...@"
      "Kaede can see everything.|@"
      "If you don't come home right now, a very, very scary punishment will be waiting for you."},
@@ -113,22 +114,25 @@ const TextEntry kTextEn[] = {
     {"story.rumour.5", "What's up with you? You look like you've seen a ghost."},
     {"story.rumour.7", "Let's just say someone's after me.|@Don't ask."},
     {"story.rumour.9",
-     "Oh, that reminds me. There's a rumour going round about you. They say you're always at the bookshop reading weird magazines."},
+     "Oh, that reminds me. There's a rumour going round about you. They say you're always at the "
+     "bookshop reading weird magazines."},
     {"story.rumour.11", "Wh-what?!"},
     {"story.rumour.13",
-     "Every girl in our class knows. The boy who hangs around the shop reading swimsuit magazines, that's you, isn't it?"},
+     "Every girl in our class knows. The boy who hangs around the shop reading swimsuit magazines, "
+     "that's you, isn't it?"},
     {"story.rumour.15", "..."},
     {"story.rumour.17", "It's just a rumour. Honest."},
     {"story.rumour.19", "Hmm. Sounds fishy to me."},
     {"story.rumour.21", "Hiiragi, I'd love to hear the whole story, if you don't mind!"},
     {"story.rumour.23", "Well, uh... you see..."},
     {"story.rumour.25", "You're not getting away. Take your time and tell us everything."},
-    {"story.rumour.27", "He had finally got away from Kaede, only to be caught by Sakura instead."},
+    {"story.rumour.27",
+     "He had finally given Kaede the slip, only to fall into Sakura's clutches instead."},
     // story: dish, by step
     // ("|" waits for a press, "@" starts a row)
     {"story.dish.1", "Ugh... ngh... Hiiragi, is that you...?"},
     {"story.dish.3", "Ren, hang in there! What happened?!"},
-    {"story.dish.6", "Oh, Hiiragi, you came too?"},
+    {"story.dish.6", "Oh, Hiiragi. You're here too?"},
     {"story.dish.8",
      "Ren had some of my home-made curry and just keeled over.|@"
      "There's still loads left, and it'd be a shame to waste it,|@"
@@ -138,10 +142,10 @@ const TextEntry kTextEn[] = {
     // story: prowler, by step
     // ("|" waits for a press, "@" starts a row)
     {"story.prowler.1", "Huh? Tsubaki? Tsukasa?"},
-    {"story.prowler.3", "Did you know? There's a pervert going around town lately."},
+    {"story.prowler.3", "Have you heard? There's been a pervert lurking around town lately."},
     {"story.prowler.5", "Mr. Nishizaki says someone's already been attacked."},
     {"story.prowler.7", "Yikes. That doesn't sound good."},
-    {"story.prowler.9", "So we've decided to learn@how to fight one off."},
+    {"story.prowler.9", "So we've decided to learn how to fight one off."},
     {"story.prowler.11",
      "Only we're not sure our moves actually work.@"
      "So, Hiiragi, we've got a favour to ask.|@"

@@ -131,16 +131,16 @@ void C_result::compute() {
     totalScore += e * kResult.noDamagePoints;
   }
   if (d >= kResult.destroyerCount) {
-    destroyerLine = padToColumn(tx.destroyer, kBonusColumn) + formatNumber(kResult.destroyerPoints, 4);
+    destroyerLine =
+        padToColumn(tx.destroyer, kBonusColumn) + formatNumber(kResult.destroyerPoints, 4);
     totalScore += kResult.destroyerPoints;
   }
   const int units = t % 10, tens = t / 10 % 10, hundreds = t / 100 % 10;
   if (t > 0 && units == tens) {
-    timeLine = hundreds == units
-                   ? padToColumn(tx.tripleTime, kBonusColumn) +
-                         formatNumber(kResult.tripleTimePoints, 4)
-                   : padToColumn(tx.doubleTime, kBonusColumn) +
-                         formatNumber(kResult.doubleTimePoints, 4);
+    timeLine =
+        hundreds == units
+            ? padToColumn(tx.tripleTime, kBonusColumn) + formatNumber(kResult.tripleTimePoints, 4)
+            : padToColumn(tx.doubleTime, kBonusColumn) + formatNumber(kResult.doubleTimePoints, 4);
     totalScore += hundreds == units ? kResult.tripleTimePoints : kResult.doubleTimePoints;
   }
   totalLine = padToColumn(tx.total, kTotalColumn) + formatNumber(totalScore, 6) + tx.points;

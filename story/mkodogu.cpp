@@ -159,11 +159,10 @@ bool C_mkodogu::runStep(const Step& step) {
     case StepKind::Line: {
       if (step.stopMusic) StopMusic();
       for (const CellSet& c : step.cells) SlotOf(c.slot).cell = c.cell;
-      auto* line =
-          new C_serihu(step.text, kDir.lineFontSize,
-                       g_lang == Lang::En ? kDir.lineCharDelayLatin : kDir.lineCharDelay,
-                       g_scrollX + kDir.lineX,
-                       g_scrollY + kDir.lineY, kDir.lineAlpha, false, step.speaker);
+      auto* line = new C_serihu(step.text, kDir.lineFontSize,
+                                g_lang == Lang::En ? kDir.lineCharDelayLatin : kDir.lineCharDelay,
+                                g_scrollX + kDir.lineX, g_scrollY + kDir.lineY, kDir.lineAlpha,
+                                false, step.speaker);
       AddFront(line);
       currentLine = line;
       return true;

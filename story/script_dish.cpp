@@ -3,7 +3,8 @@
 #include "story/script.h"
 
 Script DishScript() {
-  return {"dish",8,  // the skip goes to the result
+  return {"dish",
+          8,  // the skip goes to the result
           {
               OpeningWait(17, 30, 31, {FadeIn(60, SlotId::Left), FadeIn(120, SlotId::Right)}, 240),
               Say(1, "ren"),
@@ -13,8 +14,7 @@ Script DishScript() {
               Timed(5, EntryFade::None, {FadeIn(1, SlotId::Centre)}, 120),
               Say(6, "sumire"),
               Wait(7),
-              Say(8, "sumire",
-                  {Centre(32)}),
+              Say(8, "sumire", {Centre(32)}),
               Wait(9),
               Narrate(10),
               Wait(11),

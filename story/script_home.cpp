@@ -3,7 +3,8 @@
 #include "story/script.h"
 
 Script HomeScript() {
-  return {"home",8,  // the skip goes to the result, past the true ending
+  return {"home",
+          8,  // the skip goes to the result, past the true ending
           {
               OpeningWait(20, 29, 39, {FadeIn(60, SlotId::Right)}, 180),
               Say(1, "hiiragi"),
@@ -25,8 +26,7 @@ Script HomeScript() {
               Wait(18),
               Say(19, "hiiragi", {Right(16)}),
               Wait(20),
-              Say(21, "hiiragi",
-                  {Right(20)}),
+              Say(21, "hiiragi", {Right(20)}),
               Wait(22),
               Say(23, "kaede"),
               Wait(24),

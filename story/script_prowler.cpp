@@ -3,7 +3,8 @@
 #include "story/script.h"
 
 Script ProwlerScript() {
-  return {"prowler",8,  // the skip goes to the result
+  return {"prowler",
+          8,  // the skip goes to the result
           {
               OpeningWait(20, 15, 1,
                           {FadeIn(60, SlotId::Right), FadeIn(120, SlotId::Left),

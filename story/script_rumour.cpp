@@ -3,7 +3,8 @@
 #include "story/script.h"
 
 Script RumourScript() {
-  return {"rumour",8,  // the skip goes to the result
+  return {"rumour",
+          8,  // the skip goes to the result
           {
               OpeningWait(20, 3, 7,
                           {FadeIn(60, SlotId::Right), FadeIn(120, SlotId::Left),
@@ -17,8 +18,7 @@ Script RumourScript() {
               Wait(6),
               Say(7, "hiiragi"),
               Wait(8),
-              Say(9, "sakura",
-                  {Right(21), Left(6), Centre(10)}),
+              Say(9, "sakura", {Right(21), Left(6), Centre(10)}),
               Wait(10),
               Say(11, "hiiragi"),
               Wait(12),

@@ -66,13 +66,12 @@ class DirectorTest : public GameTest {
 };
 
 TEST_F(DirectorTest, StepsHandOverInTheSameUpdateAndDropTheLineOnceItCloses) {
-  const Script script{"",
-                      8,
-                      {OpeningWait(1, 2, 3, {FadeIn(2, SlotId::Right)}, 3),
-                       Loaded(Say(1, "x"), Sj("柊"), Sj("あ")), Wait(2),
-                       Timed(3, EntryFade::Feedio, {Sound(1, 5), FadeIn(2, SlotId::Left)}, 3),
-                       Loaded(Say(5, "", {Right(7)}, true), "", Sj("い")), Wait(6),
-                       Closing(7, 9, 60)}};
+  const Script script{
+      "",
+      8,
+      {OpeningWait(1, 2, 3, {FadeIn(2, SlotId::Right)}, 3), Loaded(Say(1, "x"), Sj("柊"), Sj("あ")),
+       Wait(2), Timed(3, EntryFade::Feedio, {Sound(1, 5), FadeIn(2, SlotId::Left)}, 3),
+       Loaded(Say(5, "", {Right(7)}, true), "", Sj("い")), Wait(6), Closing(7, 9, 60)}};
   C_mkodogu* d = Director(5, &script);
 
   Frame();

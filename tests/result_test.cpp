@@ -187,10 +187,9 @@ TEST_F(ResultTest, EnglishRowsNameTheirPartsAndKeepTheFiguresInTheJapaneseColumn
     Run(8, 333, 128, 25, 1 << 30);
     Step();
     std::vector<float> xs;
-    for (const std::string* line : {&result_->clearLine, &result_->lifeLine,
-                                    &result_->destroyLine, &result_->noDamageLine,
-                                    &result_->destroyerLine, &result_->timeLine,
-                                    &result_->totalLine}) {
+    for (const std::string* line :
+         {&result_->clearLine, &result_->lifeLine, &result_->destroyLine, &result_->noDamageLine,
+          &result_->destroyerLine, &result_->timeLine, &result_->totalLine}) {
       fake::ClearCalls();
       drawGlyphText(*line, 1, 64, 0, 12);
       float x = -1;

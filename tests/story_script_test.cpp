@@ -2,11 +2,10 @@
 
 #include <set>
 
-#include "app/text.h"
-
 #include "app/assets.h"
 #include "app/input.h"
 #include "app/main_loop.h"
+#include "app/text.h"
 #include "platform/encoding.h"
 #include "story/glyph_font.h"
 #include "story/line_wrap.h"
@@ -68,8 +67,7 @@ TEST_F(StoryScriptTest, EveryLineAndSpeakerHasAGlyphForEachCharacter) {
 
 TEST_F(StoryScriptTest, EachLanguageLoadsItsOwnTextsAndSpeakersForEveryLine) {
   LoadStoryScripts();
-  Script (*const makers[])() = {OpeningScript, RumourScript, DishScript, ProwlerScript,
-                                HomeScript};
+  Script (*const makers[])() = {OpeningScript, RumourScript, DishScript, ProwlerScript, HomeScript};
   for (Lang lang : {Lang::Ja, Lang::En}) {
     for (int kind = kFirstScriptKind; kind <= kLastScriptKind; ++kind) {
       const Script raw = makers[kind - kFirstScriptKind]();

@@ -68,8 +68,8 @@ class TextTableDrawTest : public GameTest {
 };
 
 TEST(TextTable, EveryTextSurvivesTheGamesEncoding) {
-  for (const auto& [table, n] : {std::make_pair(kTextJa, kTextJaCount),
-                                 std::make_pair(kTextEn, kTextEnCount)}) {
+  for (const auto& [table, n] :
+       {std::make_pair(kTextJa, kTextJaCount), std::make_pair(kTextEn, kTextEnCount)}) {
     for (std::size_t i = 0; i < n; ++i) {
       const std::string utf8 = table[i].utf8;
       EXPECT_EQ(plat::Cp932ToUtf8(plat::Utf8ToCp932(utf8)), utf8) << table[i].key;

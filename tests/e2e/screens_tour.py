@@ -193,8 +193,8 @@ def caught(g):
     keys, last = route_keys(os.path.join(ROUTES, "walk_only.txt"))
     k = 2
     while g.t["sceneNo"] == ROWS["stage"] and g.frame < LIMIT - 100:
-        if k == 100:
-            # A pause before the walk begins: the menu, then resumed with its first item.
+        if k == 200:
+            # A pause on the way: the menu, then resumed with its first item.
             g.step("C")
             g.wait(20)
             g.shot("20_pause")

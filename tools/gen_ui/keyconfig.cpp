@@ -28,9 +28,9 @@ struct RowLabel {
 };
 // Rows 1-8 in the game's order: up, right, down, left, attack, jump, pause, spare.
 const RowLabel kActionRows[] = {
-    {"kconf.up", "UP"},         {"kconf.right", "RIGHT"}, {"kconf.down", "DOWN"},
-    {"kconf.left", "LEFT"},     {"kconf.attack", "ATTACK"}, {"kconf.jump", "JUMP"},
-    {"kconf.pause", "PAUSE"},   {"kconf.spare", "SPARE"},
+    {"kconf.up", "UP"},       {"kconf.right", "RIGHT"},   {"kconf.down", "DOWN"},
+    {"kconf.left", "LEFT"},   {"kconf.attack", "ATTACK"}, {"kconf.jump", "JUMP"},
+    {"kconf.pause", "PAUSE"}, {"kconf.spare", "SPARE"},
 };
 const RowLabel kCommandRows[] = {{"kconf.default", "DEFAULT"}, {"kconf.save", "SAVE & EXIT"}};
 

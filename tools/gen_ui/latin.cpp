@@ -13,7 +13,7 @@ namespace gen {
 namespace {
 
 struct LatinLook {
-  double outline = 2.0;   // as the Japanese glyphs
+  double outline = 2.0;  // as the Japanese glyphs
   double embolden = 0.5;
   unsigned fillTop = 0xFFFFFF, fillBottom = 0xF3E6C4, outlineColour = 0x1E1A2E;
 };

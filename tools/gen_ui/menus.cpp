@@ -36,7 +36,8 @@ const MenuItem kContinueItems[] = {{"menu.continue.again", "PLAY AGAIN"},
 const MenuItem kTitleItems[] = {{"menu.title.start", "START"}, {"menu.title.kconf", "KEY CONFIG"}};
 
 constexpr MenuLayout kPauseLayout{20, 3, 216, 122, "menu.pause", "PAUSE", 36, 28, 24, 15};
-constexpr MenuLayout kContinueLayout{20, 10, 216, 108, "menu.continue", "CONTINUE?", 46, 32, 26, 16};
+constexpr MenuLayout kContinueLayout{20,          10, 216, 108, "menu.continue",
+                                     "CONTINUE?", 46, 32,  26,  16};
 // English labels stand alone, a little larger, in the proportional face.
 constexpr double kLatinLabelGrow = 1.0;
 constexpr MenuLayout kTitleLayout{18, 4, 220, 86, nullptr, nullptr, 14, 36, 28, 16};

@@ -25,9 +25,9 @@ std::unique_ptr<Sheet> BuildKeyConfigSheet(); // キーコンフィグ.png
 std::unique_ptr<Sheet> BuildIcon();           // icon.png
 // English: the Latin sprite font (nullptr when the font's widths no longer
 // match the game's), and the menus and key panel with English labels.
-std::unique_ptr<Sheet> BuildLatinSheet();       // latin.png
-std::unique_ptr<Sheet> BuildSelectSheetEn();    // select_en.png
-std::unique_ptr<Sheet> BuildKeyConfigSheetEn(); // kconf_en.png
+std::unique_ptr<Sheet> BuildLatinSheet();        // latin.png
+std::unique_ptr<Sheet> BuildSelectSheetEn();     // select_en.png
+std::unique_ptr<Sheet> BuildKeyConfigSheetEn();  // kconf_en.png
 
 // A text of the game's table; a missing key stops the generator, as a gap
 // would otherwise be drawn into a picture.

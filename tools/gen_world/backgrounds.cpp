@@ -165,8 +165,7 @@ void Title(cairo_t* cr) {
   SetColour(cr, C(60, 150, 70), 0.35);
   cairo_fill(cr);
   Logo(cr, 122);
-  Caption(cr, "title.subtitle", 256, 158, 18, Align::kCentre, {1, 1, 1}, 2.2, 0.4,
-       C(40, 30, 80));
+  Caption(cr, "title.subtitle", 256, 158, 18, Align::kCentre, {1, 1, 1}, 2.2, 0.4, C(40, 30, 80));
   // The chase: the boy ahead, Kaede behind.
   Pose run;
   run.lean = 0.38;

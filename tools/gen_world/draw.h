@@ -1,14 +1,14 @@
 // Shared drawing helpers for the world sheet generator: sheets cut into cells,
 // outlined cartoon shapes, text through the packaged VL Gothic font, a fixed-seed PRNG.
 #pragma once
-#include "app/text.h"
-
 #include <cairo.h>
 
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "app/text.h"
 
 namespace qmgen {
 
