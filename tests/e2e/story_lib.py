@@ -17,9 +17,11 @@ def reader_input(first, last, extra=()):
     return "\n".join(lines) + "\n"
 
 
-def run(name, frames, input_text, scene=None, shots=()):
+def run(name, frames, input_text, scene=None, shots=(), lang=None):
     """Runs the sim and returns its trace as a list of dicts (index = frame - 1)."""
     args = ["--frames", str(frames)]
+    if lang:
+        args += ["--lang", lang]
     if scene is not None:
         args += ["--scene", str(scene)]
     for frame, path in shots:

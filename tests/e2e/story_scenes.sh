@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The four story scenes behind the doors, started with --scene and read through
 # with confirm presses: every step in order, the closing fade to the result (row 8)
-# or, for move5 after 60 black frames, to the true ending (row 9); no glyph misses.
+# or, for move5 after 60 black frames, to the true ending (row 9); no glyph misses,
+# in Japanese and in English.
 # Usage: story_scenes.sh BUILD_DIR
 set -u
 build=${1:?usage: story_scenes.sh BUILD_DIR}
@@ -16,10 +17,10 @@ cases = [  # row, steps seen at frame ends, next row, black frames held, first l
     (5, [0] + list(range(2, 19, 2)) + [19, 22, 23], 8, 0, 240),
     (6, [0, 2, 3] + list(range(6, 31, 2)) + [32, 35, 37, 40, 42, 44, 45], 9, 60, 180),
 ]
-for row, want, nxt, hold, first in cases:
-    name = f"move{row - 1}"
+for (row, want, nxt, hold, first), lang in [(c, l) for l in ("ja", "en") for c in cases]:
+    name = f"move{row - 1}_{lang}"
     # The scene loads on frame 1, its first update is frame 2.
-    t = run(name, 4000, reader_input(first + 2, 4000), scene=row)
+    t = run(name, 4000, reader_input(first + 2, 4000), scene=row, lang=lang)
     if not t:
         continue
     made = first_frame(t, lambda s: s["storyStep"] != 0)
