@@ -19,6 +19,7 @@
 #include "app/input_record.h"
 #include "app/input_script.h"
 #include "app/input_source.h"
+#include "app/text.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/headless.h"
@@ -180,6 +181,8 @@ int main(int argc, char** argv) {
   if (!plat::Init(init)) return Fail("cannot initialise the headless platform");
   GameStartup(plat::Utf8ToCp932(WithSlash(opts.dataDir)),
               plat::Utf8ToCp932(WithSlash(opts.saveDir)));
+  // Never options.txt nor the locale: the same run gives the same trace anywhere.
+  g_lang = opts.english ? Lang::En : Lang::Ja;
   const long long loadedMs = MsSince(start);
   if (opts.scene >= 0) g_sceneNo = opts.scene;
   for (const sim::LevelFile& lf : opts.levels) SetLevelOverride(lf.row, plat::Utf8ToCp932(lf.path));

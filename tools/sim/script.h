@@ -41,7 +41,8 @@ struct Options {
   std::vector<Shot> shots;
   std::string tracePath;
   bool traceObjects = false;
-  bool steer = false;  // input from stdin, one line a frame; trace lines to stdout
+  bool english = false;  // --lang en: English texts (the runner is Japanese by default)
+  bool steer = false;    // input from stdin, one line a frame; trace lines to stdout
   bool help = false;
 };
 
