@@ -22,6 +22,10 @@ std::unique_ptr<Sheet> BuildWideSheet();      // よこなが.png
 std::unique_ptr<Sheet> BuildPortraitSheet();  // 立ち絵.png
 std::unique_ptr<Sheet> BuildKeyConfigSheet(); // キーコンフィグ.png
 std::unique_ptr<Sheet> BuildIcon();           // icon.png
+// The icon at `size` x `size` pixels, for the desktop's icon theme.
+std::unique_ptr<Sheet> BuildIconOfSize(int size);
+// The sizes the desktop gets, written as <dataDir>/icons/<size>.png.
+constexpr int kDesktopIconSizes[] = {16, 32, 48, 64, 128, 256};
 
 // Shared look of the menu panels and the dialogue box.
 struct Palette {
