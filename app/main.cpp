@@ -112,13 +112,16 @@ int main(int argc, char** argv) {
   // The files decode on other cores while the window and the renderer open.
   PrefetchAssetFiles();
   g_saveRoot = plat::Utf8ToCp932(folders.save);
-  LoadOptions();
+  // Said once the display is known to be there: without one, that is all there is to say.
+  std::string optionsMessage;
+  LoadOptions(&optionsMessage);
   plat::InitOptions init;
   init.fullscreen = g_options.fullscreen;
   // The desktop's size is known only once the display is open: the window is
   // made no larger than it holds.
   init.windowScale = OpeningWindowScale(g_options, 1 << 8);
   if (!plat::Init(init)) return 1;
+  std::fputs(optionsMessage.c_str(), stderr);
   g_makeSaveRoot = !folders.save.empty();
   GameStartup("", plat::Utf8ToCp932(folders.save));
   ApplyOptions();

@@ -122,21 +122,22 @@ std::string OptionsText(const Options& o) {
   return s;
 }
 
-void LoadOptions() {
-  std::string text, error;
+void LoadOptions(std::string* message) {
+  std::string text, error, said;
   if (!plat::ReadWholeFile(SavePath(kFile.file), &text)) {
     g_options = Options{};
     g_options.language = LocaleLanguage();
-    std::fprintf(stderr, "quillomere: no options file %s yet; using the defaults\n",
-                 FileName().c_str());
-    return;
-  }
-  if (!ParseOptions(text, &g_options, &error)) {
+    said = "quillomere: no options file " + FileName() + " yet; using the defaults\n";
+  } else if (!ParseOptions(text, &g_options, &error)) {
     g_options = Options{};
     g_options.language = LocaleLanguage();
-    std::fprintf(stderr, "quillomere: options file %s is damaged (%s); using the defaults\n",
-                 FileName().c_str(), error.c_str());
+    said = "quillomere: options file " + FileName() + " is damaged (" + error +
+           "); using the defaults\n";
   }
+  if (message)
+    *message = said;
+  else
+    std::fputs(said.c_str(), stderr);
 }
 
 bool SaveOptions() {

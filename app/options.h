@@ -25,8 +25,9 @@ extern Options g_options;
 constexpr int kMaxVolume = 10;
 
 // Reads the options file. A missing or damaged file leaves the defaults (the
-// language then follows the system locale) and prints one message naming it.
-void LoadOptions();
+// language then follows the system locale) and prints one message naming it,
+// or hands it to `message` (empty when there is nothing to say) to print later.
+void LoadOptions(std::string* message = nullptr);
 // Writes the options file; false (with the game's save-failure message) on failure.
 bool SaveOptions();
 // Pushes the options that act at once (volumes, language, window) to where they act.

@@ -51,6 +51,14 @@ using sdl::Ctx;
 bool g_quitRequested = false;
 constexpr const char* kWmClass = "quillomere";
 
+constexpr const char* kNoDisplay =
+    "quillomere: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY names one "
+    "that answers); SDL_VIDEODRIVER=NAME picks a video driver";
+
+bool HasEnv(const char* name) {
+  const char* v = SDL_getenv(name);
+  return v && *v;
+}
 // Whether the player named a video driver; then whatever it is, it is wanted.
 bool ChosenVideoDriver() {
   const char* v = SDL_getenv("SDL_VIDEODRIVER");
@@ -150,15 +158,26 @@ bool Init(const InitOptions& opts) {
       opts.headless ? SDL_INIT_TIMER : SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK;
   // The window's class names the desktop entry's StartupWMClass.
   SDL_setenv("SDL_VIDEO_X11_WMCLASS", kWmClass, 0);
+  // Only the windowing systems the environment names are tried: asking for one
+  // that is not there makes its library complain on stderr.
+  if (!opts.headless && !ChosenVideoDriver()) {
+    const bool x11 = HasEnv("DISPLAY"), wayland = HasEnv("WAYLAND_DISPLAY");
+    if (!x11 && !wayland) {
+      std::fprintf(stderr, "%s\n", kNoDisplay);
+      return false;
+    }
+    if (x11 != wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 ? "x11" : "wayland");
+  }
   SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", kWmClass, 0);
   if (SDL_Init(systems) != 0) {
-    std::fprintf(stderr, "quillomere: cannot open a display: %s\n", SDL_GetError());
+    if (opts.headless)
+      std::fprintf(stderr, "quillomere: SDL does not start: %s\n", SDL_GetError());
+    else
+      std::fprintf(stderr, "%s (%s)\n", kNoDisplay, SDL_GetError());
     return false;
   }
   if (!opts.headless && !ChosenVideoDriver() && NoRealDisplay()) {
-    std::fprintf(stderr,
-                 "quillomere: no display to open a window on (DISPLAY and WAYLAND_DISPLAY "
-                 "name none that answers); SDL_VIDEODRIVER=NAME picks a video driver\n");
+    std::fprintf(stderr, "%s\n", kNoDisplay);
     SDL_Quit();
     return false;
   }

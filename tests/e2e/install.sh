@@ -41,7 +41,8 @@ grep -qx "Icon=$id" "$desktop" || fail "the desktop entry does not name the icon
 grep -qx "Type=Application" "$desktop" || fail "the desktop entry is no application"
 grep -qx "StartupWMClass=quillomere" "$desktop" || fail "the desktop entry has no StartupWMClass"
 for key in "Name[ja]" "Comment[ja]" Name Comment; do
-  grep -q "^$key=." "$desktop" || fail "the desktop entry has no $key"
+  awk -F= -v k="$key" '$1 == k && $2 != "" {f = 1} END {exit !f}' "$desktop" ||
+    fail "the desktop entry has no $key"
 done
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
   fail "the metadata does not launch the desktop entry"
