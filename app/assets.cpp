@@ -1,5 +1,7 @@
 #include "app/assets.h"
 
+#include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -105,14 +107,39 @@ void PrefetchAssetFiles() {
   plat::PrefetchSounds(sounds);
 }
 
+namespace {
+
+// One line for each file that failed, however many tables load it; the game
+// goes on with what it has.
+void ReportFailedLoad(const char* what, const std::string& path) {
+  static std::set<std::string> told;
+  if (!told.insert(path).second) return;
+  std::fprintf(stderr, "quillomere: cannot load the %s %s\n", what,
+               plat::Cp932ToUtf8(path).c_str());
+}
+
+int LoadSoundFile(const std::string& path) {
+  const int handle = plat::LoadSound(path);
+  if (handle < 0) ReportFailedLoad("sound", path);
+  return handle;
+}
+
+}  // namespace
+
 void LoadAssetTables() {
   PrefetchAssetFiles();  // no-op for files already queued
   for (const SheetLoad& s : kSheets) {
-    plat::LoadDivPicture(GamePath(s.file), s.cells, s.cols, s.rows, s.cellW, s.cellH, s.table,
-                         s.mirrored);
+    const std::string path = GamePath(s.file);
+    if (!plat::LoadDivPicture(path, s.cells, s.cols, s.rows, s.cellW, s.cellH, s.table,
+                              s.mirrored)) {
+      ReportFailedLoad("picture", path);
+    }
   }
-  for (int i = 0; i < kSeCount; ++i) g_se[i] = plat::LoadSound(EffectPath(i));
-  for (int i = 0; i < kMusicCount; ++i) g_music[i] = plat::LoadSound(GamePath(kMusicFiles[i]));
+  for (int i = 0; i < kSeCount; ++i) g_se[i] = LoadSoundFile(EffectPath(i));
+  for (int i = 0; i < kMusicCount; ++i) {
+    g_music[i] = LoadSoundFile(GamePath(kMusicFiles[i]));
+    plat::SetSoundGroup(g_music[i], plat::SoundGroup::Music);
+  }
   g_curMusic = -1;
 }
 

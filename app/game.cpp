@@ -9,6 +9,7 @@
 #include "app/main_loop.h"
 #include "app/paths.h"
 #include "platform/video.h"
+#include "platform/window.h"
 #include "player/kikuo.h"
 #include "story/glyph_font.h"
 #include "story/script.h"
@@ -38,12 +39,12 @@ void GameStartup(const std::string& dataRoot, const std::string& saveRoot) {
   LoadStoryScripts();
 }
 
-FrameResult GameFrame() {
+FrameResult GameFrame(bool present) {
   if (plat::PumpMessages()) return FrameResult::Quit;
   if (!plat::ClearScreen()) return FrameResult::Quit;
   GameStep();
   if (g_keyCount[KEY_ESCAPE] != 0) return FrameResult::Quit;
-  plat::Present();
+  if (present) plat::Present();
   return FrameResult::Continue;
 }
 
@@ -68,6 +69,12 @@ void GameStep() {
     default:
       break;
   }
+}
+
+bool GameWindowAway() {
+  if (plat::WindowActive()) return false;
+  if (g_player && g_mainState == 1) g_player->pauseNow();
+  return true;
 }
 
 void GameShutdown() {

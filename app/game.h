@@ -7,12 +7,18 @@
 void GameStartup(const std::string& dataRoot, const std::string& saveRoot);
 
 enum class FrameResult { Continue, Quit };
-// One frame: pump messages, clear, read input, one main-state step, present.
+// One frame: pump messages, clear, read input, one main-state step, present
+// (unless `present` is false: a step whose picture another step replaces).
 // Quit when the window closes or Escape is held (then nothing is presented).
-FrameResult GameFrame();
+FrameResult GameFrame(bool present = true);
 // The frame's own work between the clear and the present: take the input, run
 // one main-state step. The benchmarks time it without the runner's picture copy.
 void GameStep();
+
+// Whether the window has gone from the player (minimised, hidden or without
+// focus). When it has, a running stage is paused as the pause key would, so
+// the pause menu waits on return; the caller then stops stepping and drawing.
+bool GameWindowAway();
 
 // Destroys every object left in the list.
 void GameShutdown();

@@ -82,6 +82,24 @@ std::string ScriptKeyName(int code) {
   return "key:" + std::to_string(code);
 }
 
+std::string QuotedForMessage(const std::string& text) {
+  constexpr size_t kShown = 40;  // a binary file may hold no blank for megabytes
+  std::string out = "'";
+  for (size_t i = 0; i < text.size() && i < kShown; ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 && c < 0x7f && c != '\\' && c != '\'') {
+      out.push_back(static_cast<char>(c));
+    } else {
+      static const char kHex[] = "0123456789abcdef";
+      out += "\\x";
+      out.push_back(kHex[c >> 4]);
+      out.push_back(kHex[c & 15]);
+    }
+  }
+  if (text.size() > kShown) out += "...";
+  return out + "'";
+}
+
 bool C_inputscript::parse(const std::string& text, std::string* error) {
   std::vector<Line> lines;
   std::istringstream in(text);
@@ -102,7 +120,8 @@ bool C_inputscript::parse(const std::string& text, std::string* error) {
     line.last = line.first;
     const bool okLast = dash == std::string::npos || ParseInt(range.substr(dash + 1), &line.last);
     if (!okFirst || !okLast || line.first < 1 || line.last < line.first)
-      return refuse("bad frame range '" + range + "' (want FIRST or FIRST-LAST, from 1)");
+      return refuse("bad frame range " + QuotedForMessage(range) +
+                    " (want FIRST or FIRST-LAST, from 1)");
     std::string word;
     int inputs = 0;
     for (; words >> word; ++inputs) {
@@ -121,13 +140,13 @@ bool C_inputscript::parse(const std::string& text, std::string* error) {
         const size_t comma = xy.find(',');
         if (comma == std::string::npos || !ParseInt(xy.substr(0, comma), &line.mouseX) ||
             !ParseInt(xy.substr(comma + 1), &line.mouseY)) {
-          return refuse("bad mouse position '" + word + "' (want mouse:X,Y)");
+          return refuse("bad mouse position " + QuotedForMessage(word) + " (want mouse:X,Y)");
         }
         line.hasMouse = true;
       } else if ((n = KeyCodeOfName(word)) >= 0) {
         line.keys.push_back(n);
       } else {
-        return refuse("unknown input '" + word + "'");
+        return refuse("unknown input " + QuotedForMessage(word));
       }
     }
     if (inputs == 0) return refuse("frame range without any input");

@@ -52,3 +52,6 @@ std::string ScriptKeyName(int code);
 // The whole of `s` as a decimal int (a leading '-' allowed, nothing else around it);
 // false, and `out` untouched, for anything else or a value out of range.
 bool ParseInt(const std::string& s, int* out);
+// `text` in single quotes for an error message, every byte that is not printable
+// ASCII (and the quote and backslash) written \xNN, cut after 40 bytes.
+std::string QuotedForMessage(const std::string& text);

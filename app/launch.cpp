@@ -1,5 +1,7 @@
 #include "app/launch.h"
 
+#include "app/input_script.h"
+
 bool ParseLaunchArgs(const std::vector<std::string>& args, LaunchOptions* out, std::string* error) {
   LaunchOptions o;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -15,7 +17,7 @@ bool ParseLaunchArgs(const std::vector<std::string>& args, LaunchOptions* out, s
       continue;
     }
     if (name != "--record" && name != "--replay") {
-      *error = "unknown argument: " + a;
+      *error = "unknown argument " + QuotedForMessage(a) + "; quillomere --help lists the options";
       return false;
     }
     std::string value;
@@ -35,8 +37,12 @@ bool ParseLaunchArgs(const std::vector<std::string>& args, LaunchOptions* out, s
 }
 
 const char* LaunchUsage() {
-  return "usage: quillomere [--record FILE] [--replay FILE]\n"
+  return "usage: quillomere [--record FILE] [--replay FILE] [--help]\n"
          "  --record FILE  write the input of every frame to FILE as an input script\n"
          "  --replay FILE  play the input script FILE back; only Escape is read from the\n"
-         "                 keyboard\n";
+         "                 keyboard\n"
+         "  --help, -h     show this and exit\n"
+         "Options of play (volumes, window size, display sync, the pursuer warning,\n"
+         "language) are chosen in the game and kept in options.txt beside the saves.\n"
+         "SDL_VIDEODRIVER and SDL_AUDIODRIVER choose SDL's drivers as usual.\n";
 }

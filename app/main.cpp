@@ -11,20 +11,27 @@
 #include <system_error>
 
 #include "app/assets.h"
+#include "app/frame_pacer.h"
 #include "app/game.h"
 #include "app/input_record.h"
 #include "app/input_script.h"
 #include "app/input_source.h"
 #include "app/launch.h"
+#include "app/options.h"
 #include "app/paths.h"
+#include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/video.h"
+#include "platform/window.h"
 
 namespace {
-// Clock reading taken after the previous frame was presented.
-int g_lastFrameTime = 0;
+
+struct MainLoopTable {
+  int awayWaitMs = 250;  // longest sleep while the window is away
+};
+constexpr MainLoopTable kLoop;
 
 long long MsSince(std::chrono::steady_clock::time_point t) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t)
@@ -35,6 +42,21 @@ int Refuse(const std::string& message) {
   std::fprintf(stderr, "quillomere: %s\n", message.c_str());
   return 2;
 }
+
+// Keeps a size or fullscreen the player chose outside the options screen.
+class C_windowwatch {
+ public:
+  void start() { seen_ = plat::CurrentWindowMode(); }
+  void check() {
+    const plat::WindowMode now = plat::CurrentWindowMode();
+    if (now == seen_) return;
+    seen_ = now;
+    RememberWindowMode(now);
+  }
+
+ private:
+  plat::WindowMode seen_;
+};
 
 // Record and replay files are named relative to the folder the game was started
 // from, so they are opened before the game moves into its data folder.
@@ -89,9 +111,20 @@ int main(int argc, char** argv) {
   std::filesystem::current_path(folders.data, ec);
   // The files decode on other cores while the window and the renderer open.
   PrefetchAssetFiles();
-  if (!plat::Init(plat::InitOptions{})) return -1;
+  g_saveRoot = plat::Utf8ToCp932(folders.save);
+  // Said once the display is known to be there: without one, that is all there is to say.
+  std::string optionsMessage;
+  LoadOptions(&optionsMessage);
+  plat::InitOptions init;
+  init.fullscreen = g_options.fullscreen;
+  // The desktop's size is known only once the display is open: the window is
+  // made no larger than it holds.
+  init.windowScale = OpeningWindowScale(g_options, 1 << 8);
+  if (!plat::Init(init)) return 1;
+  std::fputs(optionsMessage.c_str(), stderr);
   g_makeSaveRoot = !folders.save.empty();
   GameStartup("", plat::Utf8ToCp932(folders.save));
+  ApplyOptions();
   const long long loadedMs = MsSince(start);
 
   C_liveinput live;
@@ -106,22 +139,49 @@ int main(int argc, char** argv) {
   const bool sourced = !opts.recordPath.empty() || !opts.replayPath.empty();
   if (sourced) SetInputSource(source);
 
+  C_windowwatch window;
+  window.start();
+  C_framepacer pacer;
+  bool synced = plat::PresentSynced();
+  pacer.start(synced, plat::DisplayRefreshHz(), plat::NowMs());
   bool first = true;
-  // Frames are paced to 16 ms from the clock reading after the previous present;
-  // a slow frame is not made up for.
-  while (GameFrame() == FrameResult::Continue) {
+  for (bool running = true; running;) {
+    if (GameWindowAway()) {
+      // Nothing runs or draws until the window is back; the sounds hold still.
+      plat::HoldAllSounds(true);
+      while (plat::WaitForWindow(kLoop.awayWaitMs), !plat::WindowActive()) {
+        if (plat::PumpMessages()) break;
+      }
+      plat::HoldAllSounds(false);
+      if (plat::PumpMessages()) break;
+      pacer.start(plat::PresentSynced(), plat::DisplayRefreshHz(), plat::NowMs());
+      continue;
+    }
+    const int steps = pacer.stepsAt(plat::NowMs());
+    if (steps == 0) {
+      if (plat::PumpMessages()) break;
+      plat::PresentAgain();
+    }
+    for (int i = 0; i < steps && running; ++i)
+      running = GameFrame(i == steps - 1) == FrameResult::Continue;
+    if (!running) break;
     if (first) {
       // Processor time of all threads so far: on a busy machine it says more than the wall clock.
       const long long cpuMs = static_cast<long long>(std::clock()) * 1000 / CLOCKS_PER_SEC;
       std::fprintf(stderr,
                    "quillomere: assets loaded in %lld ms, first frame presented in %lld ms, "
-                   "%lld ms of processor time\n",
-                   loadedMs, MsSince(start), cpuMs);
+                   "%lld ms of processor time; %s\n",
+                   loadedMs, MsSince(start), cpuMs,
+                   synced ? "frames in step with the display" : "frames paced to 16 ms");
       first = false;
     }
-    const int wait = 16 - (plat::NowMs() - g_lastFrameTime);
-    if (wait > 0) plat::SleepMs(wait);
-    g_lastFrameTime = plat::NowMs();
+    window.check();
+    // A change of sync (the options screen) or of display starts the count afresh.
+    if (synced != plat::PresentSynced()) {
+      synced = plat::PresentSynced();
+      pacer.start(synced, plat::DisplayRefreshHz(), plat::NowMs());
+    }
+    plat::SleepMs(pacer.sleepAfter(plat::NowMs()));
   }
 
   int status = 0;

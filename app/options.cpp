@@ -1,15 +1,178 @@
 #include "app/options.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/paths.h"
+#include "platform/audio.h"
+#include "platform/encoding.h"
+#include "platform/files.h"
+#include "platform/video.h"
+#include "platform/window.h"
+
 Options g_options;
 
-// Placeholders until the options file lands: the defaults, nothing stored.
-void LoadOptions() {}
-bool SaveOptions() {
+namespace {
+
+struct OptionsFileTable {
+  const char* file = "options.txt";
+  int maxWindowScale = 16;  // beyond any desktop; a larger number is a damaged file
+  int defaultScaleCap = 3;  // the first window is never larger than this on its own
+};
+constexpr OptionsFileTable kFile;
+
+// One line of the file: its name and where its value lives.
+struct Field {
+  const char* name;
+  int Options::*number;  // or null for a yes/no field
+  bool Options::*flag;
+  int lo, hi;
+};
+const Field kFields[] = {
+    {"music", &Options::musicVolume, nullptr, 0, kMaxVolume},
+    {"effects", &Options::effectsVolume, nullptr, 0, kMaxVolume},
+    {"window", &Options::windowScale, nullptr, 0, kFile.maxWindowScale},
+    {"fullscreen", nullptr, &Options::fullscreen, 0, 1},
+    {"sync", nullptr, &Options::displaySync, 0, 1},
+    {"warning", nullptr, &Options::pursuerWarning, 0, 1},
+};
+
+bool ParseSmallInt(const std::string& s, int lo, int hi, int* out) {
+  if (s.empty() || s.size() > 3) return false;
+  int v = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + (c - '0');
+  }
+  if (v < lo || v > hi) return false;
+  *out = v;
   return true;
 }
+
+std::string FileName() {
+  return plat::Cp932ToUtf8(SavePath(kFile.file));
+}
+
+// One `name=value` line into `o`; false for anything this file never holds.
+bool ReadLine(const std::string& line, Options* o, bool* sawLanguage) {
+  const size_t eq = line.find('=');
+  if (eq == std::string::npos) return false;
+  const std::string name = line.substr(0, eq), value = line.substr(eq + 1);
+  if (name == "language") {
+    if (value != "ja" && value != "en") return false;
+    o->language = value == "ja" ? Lang::Ja : Lang::En;
+    *sawLanguage = true;
+    return true;
+  }
+  for (const Field& f : kFields) {
+    if (name != f.name) continue;
+    int v = 0;
+    if (!ParseSmallInt(value, f.lo, f.hi, &v)) return false;
+    if (f.number)
+      o->*f.number = v;
+    else
+      o->*f.flag = v != 0;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+Lang LocaleLanguage() {
+  // The first of these that is set decides, as the C library's own lookup does.
+  for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* v = std::getenv(var);
+    if (v && *v) return (v[0] == 'j' && v[1] == 'a') ? Lang::Ja : Lang::En;
+  }
+  return Lang::En;
+}
+
+bool ParseOptions(const std::string& text, Options* out, std::string* error) {
+  Options o;
+  bool sawLanguage = false;
+  size_t start = 0;
+  int number = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    start = end + 1;
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty()) continue;
+    if (!ReadLine(line, &o, &sawLanguage)) {
+      *error = "line " + std::to_string(number) + " is not a known name=value";
+      return false;
+    }
+  }
+  if (!sawLanguage) o.language = LocaleLanguage();
+  *out = o;
+  return true;
+}
+
+std::string OptionsText(const Options& o) {
+  std::string s;
+  for (const Field& f : kFields) {
+    const int v = f.number ? o.*f.number : (o.*f.flag ? 1 : 0);
+    s += std::string(f.name) + "=" + std::to_string(v) + "\n";
+  }
+  s += std::string("language=") + (o.language == Lang::Ja ? "ja" : "en") + "\n";
+  return s;
+}
+
+void LoadOptions(std::string* message) {
+  std::string text, error, said;
+  if (!plat::ReadWholeFile(SavePath(kFile.file), &text)) {
+    g_options = Options{};
+    g_options.language = LocaleLanguage();
+    said = "quillomere: no options file " + FileName() + " yet; using the defaults\n";
+  } else if (!ParseOptions(text, &g_options, &error)) {
+    g_options = Options{};
+    g_options.language = LocaleLanguage();
+    said = "quillomere: options file " + FileName() + " is damaged (" + error +
+           "); using the defaults\n";
+  }
+  if (message)
+    *message = said;
+  else
+    std::fputs(said.c_str(), stderr);
+}
+
+bool SaveOptions() {
+  if (plat::WriteFileAtomic(SavePathForWrite(kFile.file), OptionsText(g_options))) return true;
+  std::fprintf(stderr, "quillomere: cannot write the options file %s\n", FileName().c_str());
+  return false;
+}
+
+int OpeningWindowScale(const Options& o, int desktopMax) {
+  const int cap = o.windowScale > 0 ? o.windowScale : kFile.defaultScaleCap;
+  return cap < desktopMax ? cap : desktopMax;
+}
+
 void ApplyOptions() {
   g_lang = g_options.language;
+  plat::SetGroupVolume(plat::SoundGroup::Music, g_options.musicVolume, kMaxVolume);
+  plat::SetGroupVolume(plat::SoundGroup::Effects, g_options.effectsVolume, kMaxVolume);
+  plat::WindowMode mode;
+  mode.scale = OpeningWindowScale(g_options, MaxWindowScale());
+  mode.fullscreen = g_options.fullscreen;
+  plat::SetWindowMode(mode);
+  plat::SetPresentSync(g_options.displaySync);
 }
+
 int MaxWindowScale() {
-  return 1;
+  return plat::DesktopMaxScale();
+}
+
+bool RememberWindowMode(const plat::WindowMode& now) {
+  Options o = g_options;
+  o.fullscreen = now.fullscreen;
+  // A fullscreen window's size says nothing of the size it had before.
+  if (!now.fullscreen) o.windowScale = now.scale;
+  if (o.fullscreen == g_options.fullscreen && o.windowScale == g_options.windowScale) return false;
+  g_options = o;
+  SaveOptions();
+  return true;
 }

@@ -2,7 +2,13 @@
 // file of `name=value` lines, written whole with the same atomic replace as the
 // other save files. configsave.dat and datasave.dat are untouched by it.
 #pragma once
+#include <string>
+
 #include "app/text.h"
+
+namespace plat {
+struct WindowMode;
+}
 
 struct Options {
   int musicVolume = 10;    // 0..10, 10 is the game's own level
@@ -19,8 +25,9 @@ extern Options g_options;
 constexpr int kMaxVolume = 10;
 
 // Reads the options file. A missing or damaged file leaves the defaults (the
-// language then follows the system locale) and prints one message naming it.
-void LoadOptions();
+// language then follows the system locale) and prints one message naming it,
+// or hands it to `message` (empty when there is nothing to say) to print later.
+void LoadOptions(std::string* message = nullptr);
 // Writes the options file; false (with the game's save-failure message) on failure.
 bool SaveOptions();
 // Pushes the options that act at once (volumes, language, window) to where they act.
@@ -28,3 +35,17 @@ void ApplyOptions();
 
 // The largest whole multiple of 512 x 384 the desktop has room for (at least 1).
 int MaxWindowScale();
+
+// The language of the system locale (LC_ALL, LC_MESSAGES, LANG): Japanese for
+// "ja...", else English.
+Lang LocaleLanguage();
+// The file's text into `out` (a language the file does not name follows the
+// locale); false with `error` naming the first bad line, `out` untouched.
+bool ParseOptions(const std::string& text, Options* out, std::string* error);
+std::string OptionsText(const Options& o);
+// The window's scale when it opens: the stored one, or the largest up to 3,
+// never beyond what the desktop holds.
+int OpeningWindowScale(const Options& o, int desktopMax);
+// Keeps a window size or fullscreen the player chose by other means (F11,
+// Alt+Enter, dragging the border) in the options file; true when it changed.
+bool RememberWindowMode(const plat::WindowMode& now);

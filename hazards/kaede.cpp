@@ -5,6 +5,7 @@
 
 #include "app/assets.h"
 #include "app/globals.h"
+#include "hazards/pursuer_warning.h"
 #include "player/kikuo.h"
 #include "world/collision.h"
 
@@ -137,4 +138,9 @@ void C_kaede::update() {
   // Invincibility does not help against her: only the overlap counts.
   if (BoxesOverlap(*this, p) == 1) p.die(kKaede.caughtDeath);
   pic = kCharaSheet.cell(animate(), dir);
+}
+
+void C_kaede::draw() {
+  C_enemy::draw();
+  DrawPursuerWarning(*this);
 }

@@ -9,6 +9,8 @@ class C_kaede : public C_enemy {
  public:
   C_kaede(double x, double y);
   void update() override;
+  // Herself, and the warning marker at the screen's edge when she is close behind.
+  void draw() override;
 
   std::int32_t ceilingBumped = 0;
   double maxSpeed = 4.0;

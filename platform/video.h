@@ -17,9 +17,14 @@ struct InitOptions {
   // runs that need the game's logic and not its pictures.
   bool draw = true;
   const char* title = "Quillomere";
+  // Windowed only: the window opens at this whole multiple of the picture (at
+  // most what the desktop holds), or fullscreen.
+  int windowScale = 1;
+  bool fullscreen = false;
 };
 
-// Returns false when the window or the draw target cannot be made.
+// Returns false when the window or the draw target cannot be made, or when
+// there is no display to show a window on (said on stderr).
 bool Init(const InitOptions& opts);
 void Shutdown();
 

@@ -274,6 +274,12 @@ TEST(LaunchArgs, RecordAndReplayAreReadAndMistakesRefused) {
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     EXPECT_EQ(o.recordPath, "kept");
   }
+  std::string error;
+  LaunchOptions o;
+  EXPECT_FALSE(ParseLaunchArgs({"--bogus"}, &o, &error));
+  EXPECT_NE(error.find("--help"), std::string::npos) << error;
+  for (const char* name : {"--record", "--replay", "--help"})
+    EXPECT_NE(std::string(LaunchUsage()).find(name), std::string::npos) << name;
 }
 
 }  // namespace

@@ -109,6 +109,9 @@ TEST(SimArgs, BadArgumentsAreRefusedWithAMessage) {
       {"--no-draw", "--shot", "3:a.png"},
       {"--no-draw=1"},
       {"--record"},
+      {"--lang"},
+      {"--lang", "fr"},
+      {"--lang=JA"},
   };
   for (const auto& args : cases) {
     Options o;
@@ -119,6 +122,44 @@ TEST(SimArgs, BadArgumentsAreRefusedWithAMessage) {
     EXPECT_EQ(error.find('\n'), std::string::npos) << "one line: " << error;
     EXPECT_EQ(o.frames, 77) << "options untouched on failure";
   }
+}
+
+TEST(SimArgs, TheLanguageIsJapaneseUnlessToldAndAnUnknownOptionPointsToHelp) {
+  Options o;
+  std::string error;
+  ASSERT_TRUE(Parse({}, &o, &error));
+  EXPECT_FALSE(o.english);
+  ASSERT_TRUE(Parse({"--lang", "en"}, &o, &error)) << error;
+  EXPECT_TRUE(o.english);
+  ASSERT_TRUE(Parse({"--lang=ja"}, &o, &error)) << error;
+  EXPECT_FALSE(o.english);
+  EXPECT_FALSE(Parse({"--bogus"}, &o, &error));
+  EXPECT_NE(error.find("--help"), std::string::npos) << error;
+  // Every option the parser knows is in the usage text.
+  for (const char* name : {"--data", "--save", "--frames", "--scene", "--level", "--set", "--input",
+                           "--random", "--steer", "--record", "--shot", "--no-draw", "--trace",
+                           "--trace-objects", "--progress", "--lang", "--help"}) {
+    EXPECT_NE(std::string(sim::Usage()).find(name), std::string::npos) << name;
+  }
+}
+
+TEST(SimScript, QuotedTextShowsNoRawBytes) {
+  const std::pair<std::string, std::string> kCases[] = {
+      {"JUMP", "'JUMP'"},
+      {std::string("a\0b", 3), "'a\\x00b'"},
+      {"\x1b[2J", "'\\x1b[2J'"},
+      {"\xe3\x81\x82", "'\\xe3\\x81\\x82'"},
+      {"it's\\", "'it\\x27s\\x5c'"},
+      {std::string(50, 'A'), "'" + std::string(40, 'A') + "...'"},
+  };
+  for (const auto& [text, quoted] : kCases) EXPECT_EQ(QuotedForMessage(text), quoted);
+  // A binary file read as a script: the message holds printable bytes only.
+  std::string binary;
+  for (int i = 0; i < 256; ++i) binary.push_back(static_cast<char>(255 - i));
+  C_inputscript s;
+  std::string error;
+  EXPECT_FALSE(s.parse("1 " + binary + "\n", &error));
+  for (char c : error) EXPECT_TRUE(c >= 0x20 && c < 0x7f) << static_cast<int>(c) << " in " << error;
 }
 
 TEST(SimArgs, KeyNamesGiveDirectInputCodes) {

@@ -6,7 +6,7 @@ QM_PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libmpg123-dev libpng-dev zlib1g-dev libx11-dev fonts-vlgothic
   libcairo2-dev libmp3lame-dev libpugixml-dev tiled
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool imagemagick appstream python3 clang libclang-rt-14-dev ccache
+  xvfb xdotool openbox x11-utils imagemagick appstream python3 clang libclang-rt-14-dev ccache
 )
 qm_missing=()
 for p in "${QM_PACKAGES[@]}"; do

@@ -1,12 +1,14 @@
 #include "world/level.h"
 
 #include <climits>
+#include <cstdio>
 #include <map>
 
 #include "app/assets.h"
 #include "app/globals.h"
 #include "app/paths.h"
 #include "platform/audio.h"
+#include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/video.h"
 #include "world/factory.h"
@@ -114,6 +116,8 @@ void LoadLevelFile() {
   std::string bytes;
   if (!plat::ReadWholeFile(path, &bytes)) {
     plat::LogPrint("read errer\n");
+    std::fprintf(stderr, "quillomere: cannot read the level file %s\n",
+                 plat::Cp932ToUtf8(path).c_str());
     return;
   }
   ParseLevel(bytes, scene.rows, scene.columns);

@@ -26,6 +26,13 @@ struct State {
   bool quit = false;
   int clock = 0;
   bool drawing = true;  // off: clears, draws and presents are not recorded
+  bool windowActive = true;
+  int desktopMax = 2, refreshHz = 60;
+  plat::WindowMode mode;
+  bool synced = false;
+  GroupVolume volumes[2];
+  std::map<int, plat::SoundGroup> groups;
+  bool held = false;
 };
 State& S() {
   static State s;
@@ -89,6 +96,32 @@ void SetQuit(bool quit) {
 }
 void SetClock(int ms) {
   S().clock = ms;
+}
+
+void SetWindowActive(bool active) {
+  S().windowActive = active;
+}
+void SetDesktopMaxScale(int scale) {
+  S().desktopMax = scale;
+}
+void SetRefreshHz(int hz) {
+  S().refreshHz = hz;
+}
+plat::WindowMode WindowModeNow() {
+  return S().mode;
+}
+bool Synced() {
+  return S().synced;
+}
+GroupVolume VolumeOf(plat::SoundGroup group) {
+  return S().volumes[group == plat::SoundGroup::Music ? 1 : 0];
+}
+plat::SoundGroup GroupOf(int handle) {
+  auto it = S().groups.find(handle);
+  return it == S().groups.end() ? plat::SoundGroup::Effects : it->second;
+}
+bool SoundsHeld() {
+  return S().held;
 }
 
 }  // namespace fake
@@ -236,6 +269,46 @@ bool SaveScreenshot(const std::string&) {
 }
 void SetDrawing(bool on) {
   S().drawing = on;
+}
+
+void SetSoundGroup(int handle, SoundGroup group) {
+  S().groups[handle] = group;
+}
+void SetGroupVolume(SoundGroup group, int level, int of) {
+  S().volumes[group == SoundGroup::Music ? 1 : 0] = {level, of};
+}
+void HoldAllSounds(bool hold) {
+  S().held = hold;
+}
+
+int DesktopMaxScale() {
+  return S().desktopMax;
+}
+void SetWindowMode(const WindowMode& mode) {
+  S().mode = mode;
+  if (!mode.fullscreen) S().mode.scale = std::max(1, std::min(mode.scale, S().desktopMax));
+}
+WindowMode CurrentWindowMode() {
+  return S().mode;
+}
+int DisplayRefreshHz() {
+  return S().refreshHz;
+}
+bool SetPresentSync(bool on) {
+  S().synced = on;
+  return true;
+}
+bool PresentSynced() {
+  return S().synced;
+}
+void PresentAgain() {
+  fake::RecordDraw({Op::Present});
+}
+bool WindowActive() {
+  return S().windowActive;
+}
+void WaitForWindow(int ms) {
+  S().clock += ms;
 }
 
 }  // namespace plat

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio.h"
 #include "platform/video.h"
+#include "platform/window.h"
 
 namespace fake {
 
@@ -59,5 +61,20 @@ void SetPad(int mask);
 void SetMouse(int x, int y, int buttons);
 void SetQuit(bool quit);
 void SetClock(int ms);
+
+// The window as the game sees it: in front of the player or not, its mode, the
+// desktop's largest scale, the display's refresh.
+void SetWindowActive(bool active);
+void SetDesktopMaxScale(int scale);
+void SetRefreshHz(int hz);
+plat::WindowMode WindowModeNow();
+bool Synced();
+// The player's volume of a group as last set: level out of `of`.
+struct GroupVolume {
+  int level = 1, of = 1;
+};
+GroupVolume VolumeOf(plat::SoundGroup group);
+plat::SoundGroup GroupOf(int handle);
+bool SoundsHeld();
 
 }  // namespace fake

@@ -44,8 +44,9 @@ struct Sound {
   Mix_Chunk* chunk = nullptr;  // null when silent
   LargeBuffer samples;         // the chunk's, when converted here (freed after it)
   int firstChannel = 0;
-  int next = 0;  // buffer that the next start uses
-  int volume = MIX_MAX_VOLUME;
+  int next = 0;                 // buffer that the next start uses
+  int volume = MIX_MAX_VOLUME;  // the game's own, before the player's group volume
+  SoundGroup group = SoundGroup::Effects;
   // Silent bookkeeping, so IsSoundPlaying answers the same without a device:
   // a play counts as running from its start until StopSound.
   bool silentPlaying = false;
@@ -57,8 +58,17 @@ struct AudioState {
   bool deviceTried = false;  // the device was asked for; it is never asked twice
   bool deviceOpen = false;
   std::vector<Sound> sounds;
+  int groupLevel[2] = {1, 1}, groupOf[2] = {1, 1};  // the player's volume of each group
+  std::vector<int> held;                            // channels HoldAllSounds paused
+  bool holding = false;
 };
 AudioState g_audio;
+
+// The mixer volume of a sound: its own scaled by the player's for its group.
+int MixVolume(const Sound& s) {
+  const int g = s.group == SoundGroup::Music ? 1 : 0;
+  return s.volume * g_audio.groupLevel[g] / g_audio.groupOf[g];
+}
 
 // Sounds get chunks while a device is open or may still open.
 bool MayHaveDevice() {
@@ -87,7 +97,7 @@ bool OpenDevice() {
   g_audio.deviceOpen = true;
   Mix_AllocateChannels(static_cast<int>(g_audio.sounds.size()) * kSoundBuffers);
   for (const Sound& s : g_audio.sounds) {
-    for (int b = 0; b < kSoundBuffers; ++b) Mix_Volume(Channel(s, b), s.volume);
+    for (int b = 0; b < kSoundBuffers; ++b) Mix_Volume(Channel(s, b), MixVolume(s));
   }
   return true;
 }
@@ -211,10 +221,8 @@ int LoadSound(const std::string& path) {
   if (sdl::MayHaveDevice()) {
     s.chunk = sdl::MakeChunk(&file, &s);
     // A device that failed to open just now makes this one silent like the rest.
-    if (!s.chunk && sdl::MayHaveDevice()) {
-      std::fprintf(stderr, "cannot decode %s: %s\n", Cp932ToUtf8(path).c_str(), Mix_GetError());
-      return -1;
-    }
+    // (The game names the file that failed; one line is enough.)
+    if (!s.chunk && sdl::MayHaveDevice()) return -1;
     if (g_audio.deviceOpen) Mix_AllocateChannels(s.firstChannel + kSoundBuffers);
   }
   g_audio.sounds.push_back(std::move(s));
@@ -227,7 +235,45 @@ void SetSoundVolume(int handle, int volume255) {
   const int v = volume255 < 0 ? 0 : volume255 > 255 ? 255 : volume255;
   s->volume = v * sdl::kAudio.maxMixerVolume / 255;
   if (!sdl::Audible(*s)) return;
-  for (int b = 0; b < kSoundBuffers; ++b) Mix_Volume(sdl::Channel(*s, b), s->volume);
+  for (int b = 0; b < kSoundBuffers; ++b) Mix_Volume(sdl::Channel(*s, b), sdl::MixVolume(*s));
+}
+
+void SetSoundGroup(int handle, SoundGroup group) {
+  sdl::Sound* s = sdl::Find(handle);
+  if (!s) return;
+  s->group = group;
+  if (!sdl::Audible(*s)) return;
+  for (int b = 0; b < kSoundBuffers; ++b) Mix_Volume(sdl::Channel(*s, b), sdl::MixVolume(*s));
+}
+
+void SetGroupVolume(SoundGroup group, int level, int of) {
+  if (of <= 0) return;
+  const int g = group == SoundGroup::Music ? 1 : 0;
+  g_audio.groupLevel[g] = level < 0 ? 0 : level > of ? of : level;
+  g_audio.groupOf[g] = of;
+  for (const sdl::Sound& s : g_audio.sounds) {
+    if (s.group != group || !sdl::Audible(s)) continue;
+    for (int b = 0; b < kSoundBuffers; ++b) Mix_Volume(sdl::Channel(s, b), sdl::MixVolume(s));
+  }
+}
+
+void HoldAllSounds(bool hold) {
+  if (hold == g_audio.holding) return;
+  g_audio.holding = hold;
+  if (!g_audio.deviceOpen) return;
+  if (hold) {
+    g_audio.held.clear();
+    const int channels = Mix_AllocateChannels(-1);
+    for (int ch = 0; ch < channels; ++ch) {
+      if (Mix_Playing(ch) && !Mix_Paused(ch)) {
+        Mix_Pause(ch);
+        g_audio.held.push_back(ch);
+      }
+    }
+  } else {
+    for (int ch : g_audio.held) Mix_Resume(ch);
+    g_audio.held.clear();
+  }
 }
 
 void PlaySound(int handle, Play mode, bool fromStart) {
@@ -261,7 +307,7 @@ void PlaySound(int handle, Play mode, bool fromStart) {
   const int ch = sdl::Channel(*s, s->next);
   s->next = (s->next + 1) % kSoundBuffers;
   Mix_HaltChannel(ch);
-  Mix_Volume(ch, s->volume);
+  Mix_Volume(ch, sdl::MixVolume(*s));
   Mix_PlayChannel(ch, s->chunk, mode == Play::Loop ? -1 : 0);
 }
 

@@ -150,9 +150,17 @@ void ToggleFullscreen();
 // Brings SDL's window size (and with it the renderer's output) in line with the
 // size the window really has; called every frame before the picture is laid out.
 void FollowRealWindowSize();
+// Gives a window manager its grace again (after a size change the game asked for).
+void ResetSizeGrace();
 
 // Where the 512 x 384 picture lands in an output of the given size in pixels.
 SDL_Rect PictureRect(int outputW, int outputH);
+// Copies the picture into the window, letterboxed, and presents it.
+void ShowTarget();
+// Focus, minimising and uncovering (window.cpp); called by the message pump.
+void HandleWindowEvent(const SDL_WindowEvent& e);
+// The window was made at this scale.
+void NoteWindowOpened(int scale);
 
 // One cell of a loaded sheet; null for handles that name nothing.
 struct Cell {

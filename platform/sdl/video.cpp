@@ -10,6 +10,7 @@
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/sdl/sdl_internal.h"
+#include "platform/window.h"
 
 namespace plat {
 namespace sdl {
@@ -20,16 +21,26 @@ Context& Ctx() {
 }
 
 SDL_Rect PictureRect(int ow, int oh) {
-  const int whole = std::min(ow / kScreenW, oh / kScreenH);
-  int w = kScreenW * whole, h = kScreenH * whole;
-  if (whole < 1) {
-    // A window smaller than the picture: shrink to fit rather than crop.
-    const double s =
-        std::min(static_cast<double>(ow) / kScreenW, static_cast<double>(oh) / kScreenH);
-    w = std::max(1, static_cast<int>(kScreenW * s));
-    h = std::max(1, static_cast<int>(kScreenH * s));
-  }
+  // Whole multiples only: a fraction of a pixel smears the game's pixel art. A
+  // window smaller than the picture (its minimum size refused) shows the middle.
+  const int whole = std::max(1, std::min(ow / kScreenW, oh / kScreenH));
+  const int w = kScreenW * whole, h = kScreenH * whole;
   return SDL_Rect{(ow - w) / 2, (oh - h) / 2, w, h};
+}
+
+void ShowTarget() {
+  SDL_Renderer* r = Ctx().renderer;
+  SDL_SetRenderTarget(r, nullptr);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  SDL_RenderClear(r);
+  FollowRealWindowSize();
+  // Asked with no target set: with one, SDL reports the target's size instead.
+  SDL_GetRendererOutputSize(r, &Ctx().outputW, &Ctx().outputH);
+  Ctx().shown = PictureRect(Ctx().outputW, Ctx().outputH);
+  SDL_RenderCopy(r, Ctx().target, nullptr, &Ctx().shown);
+  SDL_RenderPresent(r);
+  SDL_SetRenderTarget(r, Ctx().target);
 }
 
 }  // namespace sdl
@@ -38,6 +49,27 @@ namespace {
 using sdl::Ctx;
 
 bool g_quitRequested = false;
+constexpr const char* kWmClass = "quillomere";
+
+constexpr const char* kNoDisplay =
+    "quillomere: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY names one "
+    "that answers); SDL_VIDEODRIVER=NAME picks a video driver";
+
+bool HasEnv(const char* name) {
+  const char* v = SDL_getenv(name);
+  return v && *v;
+}
+// Whether the player named a video driver; then whatever it is, it is wanted.
+bool ChosenVideoDriver() {
+  const char* v = SDL_getenv("SDL_VIDEODRIVER");
+  return v && *v;
+}
+// SDL falls back on drivers that show nothing when no display answers.
+bool NoRealDisplay() {
+  const char* d = SDL_GetCurrentVideoDriver();
+  const std::string name = d ? d : "";
+  return name.empty() || name == "offscreen" || name == "dummy" || name == "evdev";
+}
 
 void SetIcon(SDL_Window* window) {
   std::string bytes;
@@ -74,10 +106,14 @@ bool HasGraphicsDevice() {
 
 bool MakeWindow(const InitOptions& opts) {
   const std::string title = Cp932ToUtf8(opts.title ? opts.title : "");
-  Ctx().window =
-      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenW,
-                       kScreenH, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  const int scale = std::max(1, std::min(opts.windowScale, DesktopMaxScale()));
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (opts.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  Ctx().window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  kScreenW * scale, kScreenH * scale, flags);
   if (!Ctx().window) return false;
+  SDL_SetWindowMinimumSize(Ctx().window, kScreenW, kScreenH);
+  sdl::NoteWindowOpened(scale);
   SetIcon(Ctx().window);
   // No vsync: the game paces its own frames. Without a graphics device the
   // software renderer presents straight to the window, not through OpenGL
@@ -120,8 +156,29 @@ bool Init(const InitOptions& opts) {
   g_quitRequested = false;
   const Uint32 systems =
       opts.headless ? SDL_INIT_TIMER : SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK;
+  // The window's class names the desktop entry's StartupWMClass.
+  SDL_setenv("SDL_VIDEO_X11_WMCLASS", kWmClass, 0);
+  // Only the windowing systems the environment names are tried: asking for one
+  // that is not there makes its library complain on stderr.
+  if (!opts.headless && !ChosenVideoDriver()) {
+    const bool x11 = HasEnv("DISPLAY"), wayland = HasEnv("WAYLAND_DISPLAY");
+    if (!x11 && !wayland) {
+      std::fprintf(stderr, "%s\n", kNoDisplay);
+      return false;
+    }
+    if (x11 != wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 ? "x11" : "wayland");
+  }
+  SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", kWmClass, 0);
   if (SDL_Init(systems) != 0) {
-    std::fprintf(stderr, "SDL_Init failed: %s\n", SDL_GetError());
+    if (opts.headless)
+      std::fprintf(stderr, "quillomere: SDL does not start: %s\n", SDL_GetError());
+    else
+      std::fprintf(stderr, "%s (%s)\n", kNoDisplay, SDL_GetError());
+    return false;
+  }
+  if (!opts.headless && !ChosenVideoDriver() && NoRealDisplay()) {
+    std::fprintf(stderr, "%s\n", kNoDisplay);
+    SDL_Quit();
     return false;
   }
   sdl::StartClock();
@@ -161,6 +218,7 @@ bool PumpMessages() {
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) g_quitRequested = true;
     if (e.type == SDL_KEYDOWN && IsFullscreenToggle(e.key)) sdl::ToggleFullscreen();
+    if (e.type == SDL_WINDOWEVENT) sdl::HandleWindowEvent(e.window);
     sdl::HandleInputEvent(e);
   }
   return g_quitRequested;
@@ -191,17 +249,7 @@ void Present() {
     sdl::FillSlots();
     return;
   }
-  SDL_SetRenderTarget(r, nullptr);
-  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-  SDL_RenderClear(r);
-  sdl::FollowRealWindowSize();
-  // Asked with no target set: with one, SDL reports the target's size instead.
-  SDL_GetRendererOutputSize(r, &Ctx().outputW, &Ctx().outputH);
-  Ctx().shown = sdl::PictureRect(Ctx().outputW, Ctx().outputH);
-  SDL_RenderCopy(r, Ctx().target, nullptr, &Ctx().shown);
-  SDL_RenderPresent(r);
-  SDL_SetRenderTarget(r, Ctx().target);
+  sdl::ShowTarget();
   sdl::FillSlots();
 }
 

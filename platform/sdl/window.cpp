@@ -41,6 +41,10 @@ bool RealWindowSize(SDL_Window* window, int* w, int* h) {
 
 }  // namespace
 
+void ResetSizeGrace() {
+  g_mismatchFrames = 0;
+}
+
 void ToggleFullscreen() {
   SDL_Window* window = Ctx().window;
   if (!window) return;

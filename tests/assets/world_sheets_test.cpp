@@ -20,7 +20,13 @@ struct SheetLayout {
 
 const SheetLayout kSheets[] = {
     {"chara", "キャラ.png", 16, 10, 96, 96, {{0, 17}, {33, 38}, {50, 63}}},
-    {"items", "小物.png", 16, 12, 32, 32, {{16, 25}, {29, 30}, {50, 50}, {54, 55}, {57, 58}}},
+    {"items",
+     "小物.png",
+     16,
+     12,
+     32,
+     32,
+     {{16, 25}, {29, 30}, {50, 50}, {54, 55}, {57, 58}, {176, 176}}},
     {"huge", "巨大.png", 5, 3, 320, 320, {{0, 7}}},
     {"backgrounds", "背景.png", 4, 4, 512, 448, {{0, 13}}},
     // The tile sheet: the cells the legend promises to the level designer.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the game to a temporary prefix and checks the installed layout, the
-# desktop entry, the hicolor icon and the AppStream metadata (appstreamcli).
+# desktop entry, the hicolor icons and the AppStream metadata (appstreamcli).
 # Then runs the installed game twice on a virtual X server, saving the key
 # assignment from the key-configuration screen: with its data folder writable
 # the save lands there; read-only (as an installed game under /usr is), it lands
@@ -28,15 +28,28 @@ for d in csv gazo oto oto/se; do [ -d "$data/$d" ] || fail "no share/quillomere/
 [ -z "$(find "$data" -name '*.dat' -o -name '*.tmp')" ] || fail "a save file was installed"
 desktop="$prefix/share/applications/$id.desktop"
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"
-icon="$prefix/share/icons/hicolor/32x32/apps/$id.png"
-for f in "$desktop" "$metainfo" "$icon"; do [ -s "$f" ] || fail "missing $f"; done
+for f in "$desktop" "$metainfo"; do [ -s "$f" ] || fail "missing $f"; done
+# An icon in each size the desktop asks for, each of its own size (the PNG header's width and height).
+for size in 16 32 48 64 128 256; do
+  icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
+  [ -s "$icon" ] || fail "missing $icon"
+  [ "$(od -An -tu1 -j16 -N8 "$icon" | awk '{print $3 * 256 + $4 "x" $7 * 256 + $8}')" = \
+    "${size}x${size}" ] || fail "the icon in ${size}x${size} is not $size x $size"
+done
 grep -qx "Exec=quillomere" "$desktop" || fail "the desktop entry does not start bin/quillomere"
 grep -qx "Icon=$id" "$desktop" || fail "the desktop entry does not name the icon $id"
 grep -qx "Type=Application" "$desktop" || fail "the desktop entry is no application"
-[ "$(od -An -tx1 -j16 -N8 "$icon" | tr -d ' ')" = "0000002000000020" ] ||
-  fail "the icon in 32x32 is not 32 x 32"
+grep -qx "StartupWMClass=quillomere" "$desktop" || fail "the desktop entry has no StartupWMClass"
+for key in "Name[ja]" "Comment[ja]" Name Comment; do
+  awk -F= -v k="$key" '$1 == k && $2 != "" {f = 1} END {exit !f}' "$desktop" ||
+    fail "the desktop entry has no $key"
+done
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
   fail "the metadata does not launch the desktop entry"
+grep -q "<release version=" "$metainfo" || fail "the metadata names no release"
+grep -q '<content_rating type="oars-' "$metainfo" || fail "the metadata has no content rating"
+grep -q "<lang>ja</lang>" "$metainfo" || fail "the metadata names no language"
+grep -q '<summary xml:lang="ja">' "$metainfo" || fail "the metadata has no Japanese summary"
 appstreamcli validate --no-net "$metainfo" >"$work/validate.log" 2>&1 ||
   { cat "$work/validate.log"; fail "appstreamcli validate"; }
 
@@ -58,6 +71,9 @@ start() {
   game_pid=$!
   first_frame_in "$work/game.log" || fail "no first frame (the game ended, or 30 s passed)"
   wid=$(game_window) || fail "no window named Quillomere"
+  # The desktop matches the running window to its entry by the window's class.
+  xprop -id "$wid" WM_CLASS | grep -q '"quillomere", "quillomere"' ||
+    fail "the window's class is not the entry's StartupWMClass: $(xprop -id "$wid" WM_CLASS)"
 }
 
 # Title: menu, down to key configuration, confirm; once that screen has faded

@@ -1,7 +1,8 @@
 // The SDL layer with a window, a mixer and game pads, on SDL's dummy video and
 // audio drivers: virtual joysticks plugged in after start-up, unplugged and
 // plugged again, one driving the player mid-game; sounds in the mixer's format,
-// MP3 decoded here exactly as the library decodes it.
+// MP3 decoded here exactly as the library decodes it; the player's volumes, the
+// window going away and coming back, the picture's whole-multiple layout.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -26,7 +27,9 @@
 #include "platform/input.h"
 #include "platform/prefetch.h"
 #include "platform/sdl/mp3_pcm.h"
+#include "platform/sdl/sdl_internal.h"
 #include "platform/video.h"
+#include "platform/window.h"
 #include "player/kikuo.h"
 
 namespace {
@@ -383,6 +386,93 @@ TEST_F(Windowed, Mp3DecodedHereIsWhatTheLibrarysLoaderGives) {
         << r.what;
     EXPECT_EQ(untouched.get(), nullptr) << r.what;
     EXPECT_EQ(count, 7u) << r.what;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Windowed, ThePlayersVolumesScaleEachGroupOnTopOfEachSoundsOwn) {
+  const std::string file = Write("beep.wav", MonoWav(44100, std::vector<std::int16_t>(441, 3000)));
+  const int effect = plat::LoadSound(file), music = plat::LoadSound(file);
+  ASSERT_GE(effect, 0);
+  ASSERT_GE(music, 0);
+  plat::SetSoundGroup(music, plat::SoundGroup::Music);
+  plat::Present();  // opens the device
+  plat::SetSoundVolume(effect, 255);
+  plat::SetSoundVolume(music, 128);
+  auto mixer = [](int handle) { return Mix_Volume(handle * plat::kSoundBuffers, -1); };
+  const struct { int music, effects; } kLevels[] = {{10, 10}, {5, 10}, {0, 3}, {10, 0}};
+  for (const auto& l : kLevels) {
+    plat::SetGroupVolume(plat::SoundGroup::Music, l.music, 10);
+    plat::SetGroupVolume(plat::SoundGroup::Effects, l.effects, 10);
+    EXPECT_EQ(mixer(music), 128 * MIX_MAX_VOLUME / 255 * l.music / 10) << l.music;
+    EXPECT_EQ(mixer(effect), MIX_MAX_VOLUME * l.effects / 10) << l.effects;
+    // A fresh play and a new volume of its own keep the player's share.
+    plat::PlaySound(effect, plat::Play::Once, true);
+    plat::SetSoundVolume(music, 128);
+    EXPECT_EQ(mixer(music), 128 * MIX_MAX_VOLUME / 255 * l.music / 10);
+  }
+}
+
+TEST_F(Windowed, HeldSoundsGoOnWhereTheyWereAndPausedOnesStayPaused) {
+  const std::string file = Write("loop.wav", MonoWav(44100, std::vector<std::int16_t>(4410, 3000)));
+  const int playing = plat::LoadSound(file), stopped = plat::LoadSound(file);
+  plat::PlaySound(playing, plat::Play::Loop, true);
+  plat::PlaySound(stopped, plat::Play::Loop, true);
+  plat::StopSound(stopped);  // the game's own pause, resumed later from where it was
+  plat::HoldAllSounds(true);
+  EXPECT_FALSE(plat::IsSoundPlaying(playing));
+  plat::HoldAllSounds(false);
+  EXPECT_TRUE(plat::IsSoundPlaying(playing));
+  EXPECT_FALSE(plat::IsSoundPlaying(stopped)) << "the window's return is no resume of the game's";
+}
+
+TEST_F(Windowed, MinimisingOrLosingFocusMakesTheWindowAwayUntilItIsBack) {
+  auto send = [](Uint8 event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    SDL_PushEvent(&e);
+    plat::PumpMessages();
+  };
+  EXPECT_TRUE(plat::WindowActive()) << "a new window is in front until told otherwise";
+  const struct {
+    Uint8 away, back;
+  } kPairs[] = {{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
+                {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED},
+                {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}};
+  for (const auto& p : kPairs) {
+    send(p.away);
+    EXPECT_FALSE(plat::WindowActive()) << int{p.away};
+    const Uint32 before = SDL_GetTicks();
+    plat::WaitForWindow(60);  // sleeps while nothing happens
+    EXPECT_GE(SDL_GetTicks() - before, 50u);
+    send(p.back);
+    EXPECT_TRUE(plat::WindowActive()) << int{p.back};
+  }
+}
+
+TEST_F(Windowed, ThePictureIsShownAtWholeMultiplesOnly) {
+  const struct {
+    int w, h;
+    SDL_Rect shown;
+  } kOutputs[] = {
+      {512, 384, {0, 0, 512, 384}},
+      {1024, 768, {0, 0, 1024, 768}},
+      {1280, 960, {128, 96, 1024, 768}},
+      {1100, 700, {294, 158, 512, 384}},
+      {1920, 1080, {448, 156, 1024, 768}},
+      {400, 300, {-56, -42, 512, 384}},  // too small: the middle, never shrunk
+  };
+  for (const auto& o : kOutputs) {
+    const SDL_Rect r = plat::sdl::PictureRect(o.w, o.h);
+    EXPECT_EQ(r.w % 512, 0) << o.w << "x" << o.h;
+    EXPECT_EQ(r.w * 384, r.h * 512) << o.w << "x" << o.h;
+    EXPECT_EQ((std::vector<int>{r.x, r.y, r.w, r.h}),
+              (std::vector<int>{o.shown.x, o.shown.y, o.shown.w, o.shown.h}))
+        << o.w << "x" << o.h;
   }
 }
 

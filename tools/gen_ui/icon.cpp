@@ -1,11 +1,18 @@
-// icon.png: the 32 x 32 window icon, a cream quill on an indigo badge.
+// The game's icon, a cream quill on an indigo badge: icon.png, the 32 x 32
+// window icon, and the desktop's sizes from 16 to 256 pixels. Drawn on a 32-unit
+// grid and scaled, so every size shows the same picture.
 #include "sheets.h"
 
 namespace gen {
 
 std::unique_ptr<Sheet> BuildIcon() {
-  auto sheet = std::make_unique<Sheet>(1, 1, 32, 32);
+  return BuildIconOfSize(32);
+}
+
+std::unique_ptr<Sheet> BuildIconOfSize(int size) {
+  auto sheet = std::make_unique<Sheet>(1, 1, size, size);
   CellCtx cr(*sheet, 0);
+  cairo_scale(cr, size / 32.0, size / 32.0);
   const Palette& p = UiPalette();
   const double pi = 3.14159265358979;
 

@@ -1,5 +1,6 @@
 // qm-gen-ui <dataDir> <previewDir>: draws the interface picture sheets into
-// <dataDir>/gazo/ and a numbered contact sheet of each into <previewDir>.
+// <dataDir>/gazo/, the desktop icons into <dataDir>/icons/ and a numbered
+// contact sheet of each sheet into <previewDir>.
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -71,6 +72,19 @@ int main(int argc, char** argv) {
     if (!sheet->WritePng(gazo + "/" + job.file) ||
         !gen::WriteContactSheet(*sheet, job.previewScale, preview + "/" + job.preview)) {
       std::fprintf(stderr, "qm-gen-ui: cannot write %s\n", job.file);
+      return 1;
+    }
+  }
+  // The desktop's icons, installed into the hicolor theme, not with the game's data.
+  const std::string icons = std::string(argv[1]) + "/icons";
+  if (!MakeDir(icons)) {
+    std::fprintf(stderr, "qm-gen-ui: cannot create %s\n", icons.c_str());
+    return 1;
+  }
+  for (int size : gen::kDesktopIconSizes) {
+    const std::string path = icons + "/" + std::to_string(size) + ".png";
+    if (!gen::BuildIconOfSize(size)->WritePng(path)) {
+      std::fprintf(stderr, "qm-gen-ui: cannot write %s\n", path.c_str());
       return 1;
     }
   }

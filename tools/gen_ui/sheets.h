@@ -32,6 +32,10 @@ std::unique_ptr<Sheet> BuildKeyConfigSheetEn();  // kconf_en.png
 // A text of the game's table; a missing key stops the generator, as a gap
 // would otherwise be drawn into a picture.
 std::string TableText(const char* key, Lang lang);
+// The icon at `size` x `size` pixels, for the desktop's icon theme.
+std::unique_ptr<Sheet> BuildIconOfSize(int size);
+// The sizes the desktop gets, written as <dataDir>/icons/<size>.png.
+constexpr int kDesktopIconSizes[] = {16, 32, 48, 64, 128, 256};
 
 // Shared look of the menu panels and the dialogue box.
 struct Palette {

@@ -105,6 +105,34 @@ void AngerMark(cairo_t* cr, double x, double y) {
 
 }  // namespace
 
+void DrawPursuerBadge(cairo_t* cr) {
+  // A round badge with her running face in it and a red arrow pointing back
+  // the way she comes from.
+  const double cx = 19, cy = 16, r = 12;
+  cairo_move_to(cr, 1, cy);
+  cairo_line_to(cr, 8, cy - 6);
+  cairo_line_to(cr, 8, cy + 6);
+  cairo_close_path(cr);
+  FillInk(cr, C(240, 40, 60), 1.4);
+  Ellipse(cr, cx, cy, r, r);
+  FillInk(cr, C(255, 236, 214), 2.2);
+  cairo_save(cr);
+  Ellipse(cr, cx, cy, r - 1.2, r - 1.2);
+  cairo_clip(cr);
+  Pose p = Running(1);
+  p.lean = 0;
+  cairo_translate(cr, cx, cy + 2);
+  cairo_scale(cr, 0.72, 0.72);
+  cairo_translate(cr, -50, -32);
+  DrawFigure(cr, kGirlStyle, p);
+  cairo_restore(cr);
+  Ellipse(cr, cx, cy, r, r);
+  SetColour(cr, kInk);
+  cairo_set_line_width(cr, 2.0);
+  cairo_stroke(cr);
+  AngerMark(cr, cx + 9, cy - 9);
+}
+
 void DrawPursuer(const Sheet& s) {
   const Pose poses[] = {Standing(), Walking(), Running(0), Running(1), Running(2), Jumping()};
   for (int i = 0; i < 6; ++i) {

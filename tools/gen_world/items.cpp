@@ -1,5 +1,6 @@
 // The small-items sheet (32 x 32 cells): timer digits, fish, the dialogue's
-// waiting marker, log, ball, banana peel and chain link. Cell 36 stays empty:
+// waiting marker, log, ball, banana peel, chain link and the pursuer's
+// warning badge. Cell 36 stays empty:
 // invisible objects draw it.
 #include <cmath>
 #include <string>
@@ -175,6 +176,7 @@ void DrawItemSheet(const Sheet& s) {
       {55, BeachBall},
       {57, BananaPeel},
       {58, ChainLink},
+      {176, DrawPursuerBadge},
   };
   for (const Item& it : items) {
     cairo_t* cr = s.Cell(it.cell);

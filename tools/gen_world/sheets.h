@@ -5,10 +5,12 @@
 
 namespace qmgen {
 
-void DrawCharaSheet(const Sheet& s);       // キャラ.png, 16 x 10 cells of 96 x 96
-void DrawPlayerPoses(const Sheet& s);      // the schoolboy, cells 0..17
-void DrawPursuer(const Sheet& s);          // the girl who chases him, cells 33..38
-void DrawItemSheet(const Sheet& s);        // 小物.png, 16 x 12 cells of 32 x 32
+void DrawCharaSheet(const Sheet& s);   // キャラ.png, 16 x 10 cells of 96 x 96
+void DrawPlayerPoses(const Sheet& s);  // the schoolboy, cells 0..17
+void DrawPursuer(const Sheet& s);      // the girl who chases him, cells 33..38
+void DrawItemSheet(const Sheet& s);    // 小物.png, 16 x 12 cells of 32 x 32
+// The warning badge of the pursuer close behind, drawn into a 32 x 32 cell.
+void DrawPursuerBadge(cairo_t* cr);
 void DrawHugeSheet(const Sheet& s);        // 巨大.png, 5 x 3 cells of 320 x 320
 void DrawBackgroundSheet(const Sheet& s);  // 背景.png, 4 x 4 cells of 512 x 448
 void DrawStoryScenes(const Sheet& s);      // story backdrops 3..7 and 13

@@ -179,9 +179,12 @@ int main(int argc, char** argv) {
   init.headless = true;
   init.draw = !opts.noDraw;
   if (!plat::Init(init)) return Fail("cannot initialise the headless platform");
+  // Set before start-up too, so the pictures loaded there are the language's own.
   g_lang = opts.english ? Lang::En : Lang::Ja;
   GameStartup(plat::Utf8ToCp932(WithSlash(opts.dataDir)),
               plat::Utf8ToCp932(WithSlash(opts.saveDir)));
+  // Never options.txt nor the locale: the same run gives the same trace anywhere.
+  g_lang = opts.english ? Lang::En : Lang::Ja;
   const long long loadedMs = MsSince(start);
   if (opts.scene >= 0) g_sceneNo = opts.scene;
   for (const sim::LevelFile& lf : opts.levels) SetLevelOverride(lf.row, plat::Utf8ToCp932(lf.path));

@@ -63,7 +63,17 @@ const char* Usage() {
          "                      [--level ROW=FILE]... [--set NAME=INT]...\n"
          "                      [--input FILE | --random SEED | --steer] [--record FILE]\n"
          "                      [--shot N:FILE.png]... [--no-draw] [--trace FILE]\n"
-         "                      [--trace-objects] [--progress N] [--lang ja|en]\n"
+         "                      [--trace-objects] [--progress N] [--lang ja|en] [--help]\n"
+         "--data DIR, --save DIR: the data folder (default: data beside the program) and\n"
+         "the save folder (default: a fresh temporary one). --frames N: frames to run\n"
+         "(600). --scene ROW: the scene row to start on. --level ROW=FILE: scene ROW reads\n"
+         "FILE. --set NAME=INT: sets life, timeLeft, destroyCount, exitBit or bestScore.\n"
+         "--input FILE: an input script; --random SEED: a seeded random player; --record\n"
+         "FILE: writes the input used as a script. --shot N:FILE.png: the picture of\n"
+         "frame N. --no-draw: logic only. --trace FILE: a line a frame; --trace-objects:\n"
+         "with every object. --progress N: frame, scene and memory every N frames.\n"
+         "--lang ja|en: the language of the texts (Japanese unless told; the runner never\n"
+         "reads options.txt or the locale, so its traces do not depend on the machine).\n"
          "--steer reads one line of inputs per frame from stdin (as an input-script line\n"
          "without its frame range; an empty line presses nothing) and answers each with\n"
          "its trace line on stdout, so a program can play the game. The line \"fork\"\n"
@@ -99,6 +109,13 @@ bool ParseArgs(const std::vector<std::string>& args, Options* out, std::string* 
     } else if (name == "--record") {
       if (!value()) return false;
       o.recordPath = v;
+    } else if (name == "--lang") {
+      if (!value()) return false;
+      if (v != "ja" && v != "en") {
+        *error = "--lang wants ja or en: " + QuotedForMessage(v);
+        return false;
+      }
+      o.english = v == "en";
     } else if (name == "--data") {
       if (!value()) return false;
       o.dataDir = v;
@@ -123,13 +140,6 @@ bool ParseArgs(const std::vector<std::string>& args, Options* out, std::string* 
        : name == "--scene"  ? o.scene
        : name == "--random" ? o.randomSeed
                             : o.progress) = n;
-    } else if (name == "--lang") {
-      if (!value()) return false;
-      if (v != "ja" && v != "en") {
-        *error = "--lang wants ja or en: " + v;
-        return false;
-      }
-      o.english = v == "en";
     } else if (name == "--level") {
       if (!value()) return false;
       const size_t at = v.find('=');
@@ -150,7 +160,8 @@ bool ParseArgs(const std::vector<std::string>& args, Options* out, std::string* 
       if (!value() || !ParseShot(v, &s, error)) return false;
       o.shots.push_back(s);
     } else {
-      *error = "unknown argument: " + a;
+      *error =
+          "unknown argument " + QuotedForMessage(a) + "; quillomere-sim --help lists the options";
       return false;
     }
   }

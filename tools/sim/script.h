@@ -37,12 +37,12 @@ struct Options {
   int randomSeed = -1;     // >= 0: seeded random input instead of a script
   std::string recordPath;  // writes the input the run used as an input script
   bool noDraw = false;     // run the game's logic without drawing pixels
-  bool english = false;    // --lang en; Japanese otherwise, whatever the machine's locale
   int progress = 0;        // > 0: a progress line with resident memory every N frames
   std::vector<Shot> shots;
   std::string tracePath;
   bool traceObjects = false;
-  bool steer = false;  // input from stdin, one line a frame; trace lines to stdout
+  bool english = false;  // --lang en: English texts (the runner is Japanese by default)
+  bool steer = false;    // input from stdin, one line a frame; trace lines to stdout
   bool help = false;
 };
 
