@@ -10,6 +10,8 @@
 #include "app/paths.h"
 #include "platform/video.h"
 #include "player/kikuo.h"
+#include "screens/notice.h"
+#include "screens/quit_ask.h"
 #include "story/glyph_font.h"
 #include "story/script.h"
 #include "world/map.h"
@@ -36,13 +38,16 @@ void GameStartup(const std::string& dataRoot, const std::string& saveRoot) {
   LoadKeyConfig();
   FillSceneTable();
   LoadStoryScripts();
+  QuitAskReset();
+  NoticeReset();
 }
 
 FrameResult GameFrame() {
   if (plat::PumpMessages()) return FrameResult::Quit;
   if (!plat::ClearScreen()) return FrameResult::Quit;
   GameStep();
-  if (g_keyCount[KEY_ESCAPE] != 0) return FrameResult::Quit;
+  // A replay's watcher leaves with Escape at once: there is no run of theirs to lose.
+  if (QuitChosen() || LiveEscapeHeld()) return FrameResult::Quit;
   plat::Present();
   return FrameResult::Continue;
 }
@@ -51,6 +56,13 @@ void GameStep() {
   TakeFrameInput();
   ReadKeyboard();
   ReadPad();
+  // Escape's question holds the scene still but keeps it on screen under the box.
+  if (QuitAskStep()) {
+    if (g_mainState == 1) DrawAll();
+    NoticeDraw();
+    QuitAskDraw();
+    return;
+  }
   switch (g_mainState) {
     case 0:
       LoadScene();
@@ -68,6 +80,8 @@ void GameStep() {
     default:
       break;
   }
+  NoticeStep();
+  NoticeDraw();
 }
 
 void GameShutdown() {
@@ -85,6 +99,8 @@ void GameRestart(int scene) {
   for (auto& c : g_padCount) c = 0;
   g_mainState = 0;
   g_sceneNo = scene;
+  QuitAskReset();
+  NoticeReset();
 }
 
 std::string EndStateText(int frames) {

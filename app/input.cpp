@@ -8,6 +8,7 @@
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/video.h"
+#include "screens/notice.h"
 
 std::int32_t g_keyCount[kKeyCount];
 std::int32_t g_padCount[kPadBits];
@@ -106,8 +107,5 @@ void SaveKeyConfig() {
   std::string bytes;
   for (std::int32_t p : g_actionPad) WriteLe32(&bytes, p);
   for (std::int32_t k : g_actionKey) WriteLe32(&bytes, k);
-  if (!plat::WriteFileAtomic(SavePathForWrite(kConfigFile), bytes)) {
-    static const std::string kFailed = plat::Utf8ToCp932("ファイル取得に失敗");
-    plat::LogPrint(kFailed);
-  }
+  if (!plat::WriteFileAtomic(SavePathForWrite(kConfigFile), bytes)) ReportSaveFailure(kConfigFile);
 }

@@ -353,7 +353,10 @@ void C_kikuo::cameraStep() {
 }
 
 void C_kikuo::pauseRequest() {
-  if (actionCount(ACT_PAUSE) != 1) return;
+  if (actionCount(ACT_PAUSE) == 1) pauseNow();
+}
+
+void C_kikuo::pauseNow() {
   g_stagePhase = kPhasePaused;
   PlaySe(kK.seVolume, kSe.pause);
   StopMusic();

@@ -21,6 +21,8 @@ class C_kikuo : public C_chara {
   virtual void damage(int amount, int hitKind);
   // Ends every special move and hit reaction and returns to the normal state.
   void resetActions();
+  // Pauses the running stage and opens the pause menu (the pause key, or Escape).
+  void pauseNow();
 
   std::uint8_t canWalk = 1, canJump = 1, canCutJump = 1, canAct = 1;
   std::uint8_t hittable = 1;

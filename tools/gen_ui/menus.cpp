@@ -2,6 +2,9 @@
 // (4-5) are drawn centred on the screen; the life-bar frame (6) is centred at
 // screen (88, 24) under the red bar; the title menu (8-9) is centred at
 // (256, 320), above the best-score row at the bottom of the title screen.
+// The longer menus (title 12-15, pause 16-19) and the quit question (20-21) keep
+// their newer rows blank: the game writes those labels in the player's language.
+// Cell 22 is a lone selection bar for the option and help pages.
 #include <cmath>
 
 #include "sheets.h"
@@ -11,7 +14,7 @@ namespace gen {
 namespace {
 
 struct MenuItem {
-  const char* label;  // Japanese
+  const char* label;  // Japanese; null leaves the row for the game's own text
   const char* sub;    // English sub-label
 };
 
@@ -32,8 +35,27 @@ const MenuItem kPauseItems[] = {
 const MenuItem kContinueItems[] = {{"もういちど", "PLAY AGAIN"}, {"タイトルへ", "TITLE"}};
 const MenuItem kTitleItems[] = {{"はじめる", "START"}, {"キーコンフィグ", "KEY CONFIG"}};
 
+const MenuItem kPauseItems4[] = {{"ゲームにもどる", "RESUME"},
+                                 {"さいしょから", "RESTART"},
+                                 {"タイトルへ", "TITLE"},
+                                 {nullptr, nullptr}};
+const MenuItem kTitleItems4[] = {{"はじめる", "START"},
+                                 {"キーコンフィグ", "KEY CONFIG"},
+                                 {nullptr, nullptr},
+                                 {nullptr, nullptr}};
+const MenuItem kQuitItems[] = {{nullptr, nullptr}, {nullptr, nullptr}};
+
 constexpr MenuLayout kPauseLayout{20, 3, 216, 122, "ポーズ", "PAUSE", 36, 28, 24, 15};
-constexpr MenuLayout kContinueLayout{20, 10, 216, 108, "コンティニュー？", "CONTINUE?", 46, 32, 26, 16};
+constexpr MenuLayout kPauseLayout4{20, 2, 216, 124, "ポーズ", "PAUSE", 35, 22, 20, 14};
+constexpr MenuLayout kTitleLayout4{18, 2, 220, 122, nullptr, nullptr, 9, 28, 24, 15};
+// The question is written by the game above the two rows.
+constexpr MenuLayout kQuitLayout{16, 8, 224, 112, nullptr, nullptr, 48, 30, 26, 16};
+struct Bar {
+  double x, y, w, h;
+};
+constexpr Bar kLoneBar{8, 52, 240, 24};
+constexpr MenuLayout kContinueLayout{20,          10, 216, 108, "コンティニュー？",
+                                     "CONTINUE?", 46, 32,  26,  16};
 constexpr MenuLayout kTitleLayout{18, 4, 220, 86, nullptr, nullptr, 14, 36, 28, 16};
 
 // The life bar the game fills in red: screen x 24..151, y 15..31, with the
@@ -61,6 +83,7 @@ void DrawMenu(cairo_t* cr, const MenuLayout& m, const MenuItem* items, int count
     const double top = m.y + m.firstItemY + i * m.pitch;
     const bool on = i == selected;
     if (on) DrawHighlight(cr, m.x + 10, top, m.w - 20, m.itemH);
+    if (items[i].label == nullptr) continue;
     const double base = top + m.itemH / 2 + m.labelSize * 0.38;
     const TextStyle label{m.labelSize, on ? p.text : p.textDim, p.textOutline, on ? 2.0 : 1.5};
     DrawText(cr, items[i].label, m.x + 30, base, Align::kLeft, label);
@@ -136,6 +159,22 @@ std::unique_ptr<Sheet> BuildSelectSheet() {
   for (int k = 0; k < 2; ++k) {
     CellCtx cr(*sheet, 8 + k);
     DrawMenu(cr, kTitleLayout, kTitleItems, 2, k);
+  }
+  for (int k = 0; k < 4; ++k) {
+    CellCtx cr(*sheet, 12 + k);
+    DrawMenu(cr, kTitleLayout4, kTitleItems4, 4, k);
+  }
+  for (int k = 0; k < 4; ++k) {
+    CellCtx cr(*sheet, 16 + k);
+    DrawMenu(cr, kPauseLayout4, kPauseItems4, 4, k);
+  }
+  for (int k = 0; k < 2; ++k) {
+    CellCtx cr(*sheet, 20 + k);
+    DrawMenu(cr, kQuitLayout, kQuitItems, 2, k);
+  }
+  {
+    CellCtx cr(*sheet, 22);
+    DrawHighlight(cr, kLoneBar.x, kLoneBar.y, kLoneBar.w, kLoneBar.h);
   }
   return sheet;
 }
