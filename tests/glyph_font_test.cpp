@@ -46,7 +46,7 @@ TEST_F(GlyphFontTest, MapHoldsEveryCharacterOnceAtItsHighestCell) {
       {Sj("先"), 478},
       {Sj("追"), 556},
       {Sj("量"), 570},
-      {Sj("↑"), 578},
+      {Sj("↑"), 579},
       {Sj("："), 593},
       {Sj("沈"), 387},
       {Sj("兄"), 390},

@@ -28,6 +28,8 @@ class KconfTest : public GameTest {
     for (int k : keys) fake::SetKey(k, true);
     fake::SetPad(pad);
     fake::SetMouse(mx, my, buttons);
+    ReadKeyboard();
+    ReadPad();
     kconf_->update();
   }
   void Click(int row) {
@@ -94,17 +96,26 @@ TEST_F(KconfTest, RowsShowNamesAndHelpInTheDefaultFont) {
   Frame(0, 0, 0, 1 << 6, {KEY_X});
   kconf_->draw();
   const auto texts = fake::CallsOf(fake::Op::DrawString);
+  // Captured: the wait is over, the idle help is back.
   ASSERT_EQ(texts.size(), 3u + 16u);
-  EXPECT_EQ(texts[0].text, sj("割り当てるキー"));
+  EXPECT_EQ(texts[0].text, sj("↑↓←→でえらび"));
   EXPECT_EQ(texts[0].colour, 0xFFFFFFu);
   EXPECT_FLOAT_EQ(texts[2].y, 46.0f);
   // Row 6 (jump) is the sixth pair: y 216.
   EXPECT_EQ(texts[3 + 10].text, sj("3ボタン"));
   EXPECT_EQ(texts[3 + 11].text, "X");
   EXPECT_FLOAT_EQ(texts[3 + 10].y, 216.0f);
+  Click(6);  // waiting: four lines of help, the last how to cancel
+  fake::ClearCalls();
+  kconf_->draw();
+  const auto waiting = fake::CallsOf(fake::Op::DrawString);
+  ASSERT_EQ(waiting.size(), 4u + 16u);
+  EXPECT_EQ(waiting[0].text, sj("割り当てるキー"));
+  EXPECT_EQ(waiting[3].text, sj("Escでやめる"));
 
   Click(9);  // restore the defaults
-  EXPECT_EQ(kconf_->cursorRow, 0);
+  EXPECT_EQ(kconf_->cursorRow, 9);
+  EXPECT_EQ(kconf_->waiting, C_kconf::kNotWaiting);
   EXPECT_EQ(fake::Picture(kconf_->pic).cell, 9);
   fake::ClearCalls();
   kconf_->draw();
@@ -112,7 +123,7 @@ TEST_F(KconfTest, RowsShowNamesAndHelpInTheDefaultFont) {
   const char* want[] = {"↑パッド", "↑キー", "→パッド", "→キー", "↓パッド", "↓キー",
                         "←パッド", "←キー", "4ボタン", "Z",     "3ボタン", "X",
                         "1ボタン", "C",     "5ボタン", "A"};
-  EXPECT_EQ(rows[0].text, sj("設定する項目を"));
+  EXPECT_EQ(rows[0].text, sj("↑↓←→でえらび"));
   for (size_t i = 0; i < 16; ++i) {
     EXPECT_EQ(rows[3 + i].text, sj(want[i])) << i;
     EXPECT_FLOAT_EQ(rows[3 + i].x, i % 2 ? 312.0f : 232.0f);

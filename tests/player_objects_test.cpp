@@ -143,23 +143,27 @@ TEST_F(PlayerObjectsTest, ContinueMenuChoices) {
   }
 }
 
-TEST_F(PlayerObjectsTest, PauseMenuMovesWithinItsThreeEntriesAndResumesTheMusic) {
+TEST_F(PlayerObjectsTest, PauseMenuMovesWithinItsFourEntriesAndResumesTheMusic) {
   g_curMusic = g_music[1];
   g_stagePhase = 1;
   auto* menu = new C_hefect2(256, 192, C_hefect2::kPauseMenu);
   AddFront(menu);
   EXPECT_EQ(menu->updateOrder, 10);
-  const int expected[] = {0, 1, 2, 2, 1};
-  const int keys[] = {KEY_UP, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_UP};
-  for (int i = 0; i < 5; ++i) {
+  const int expected[] = {0, 1, 2, 3, 3, 2};
+  const int keys[] = {KEY_UP, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_UP};
+  for (int i = 0; i < 6; ++i) {
     Hold({keys[i]});
     menu->update();
     EXPECT_EQ(menu->menuChoice, expected[i]) << i;
     Hold({});
     menu->update();
   }
-  Hold({KEY_UP});
-  menu->update();
+  for (int i = 0; i < 2; ++i) {
+    Hold({KEY_UP});
+    menu->update();
+    Hold({});
+    menu->update();
+  }
   fake::ClearCalls();
   Hold({KEY_Z});
   menu->update();
