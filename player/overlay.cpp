@@ -14,9 +14,9 @@
 namespace {
 
 struct OverlayTable {
-  int drawOrder = 50;
-  // The menus draw in front of every stage object, behind only the fades (0).
-  int menuDrawOrder = 2;
+  // The countdown and the menus draw in front of every stage object, behind only
+  // the fades (0).
+  int drawOrder = 2;
   int updateOrder = 20, pauseUpdateOrder = 10;
   int defaultItemCell = 36;
   double countdownY = 160.0;
@@ -37,7 +37,7 @@ constexpr OverlayTable kOv;
 
 C_hefect2::C_hefect2(double px, double py, int k) : kind(k) {
   name = "hefect2";
-  drawOrder = k == kCountdown ? kOv.drawOrder : kOv.menuDrawOrder;
+  drawOrder = kOv.drawOrder;
   updateOrder = k == kPauseMenu ? kOv.pauseUpdateOrder : kOv.updateOrder;
   x = px;
   y = py;
@@ -62,7 +62,7 @@ void C_hefect2::update() {
     if (menuDone != 0) return;
     if (actionCount(ACT_UP) == 1 && menuChoice == 1) menuChoice = 0;
     if (actionCount(ACT_DOWN) == 1 && menuChoice == 0) menuChoice = 1;
-    if (actionCount(ACT_ATTACK) == 1) {
+    if (ui::Confirm()) {
       StopMusic();
       AddFront(new C_feedout(menuChoice == 0 ? kOv.stageScene : kOv.titleScene, 0));
       menuDone = 1;

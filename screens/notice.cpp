@@ -10,8 +10,9 @@
 namespace {
 
 struct NoticeTable {
-  int left = 56, top = 330, right = 456, bottom = 370;  // below every menu, above the edge
-  double textTop = 341.0;
+  // At the top, clear of every menu; over the life bar and clock for a moment.
+  int left = 56, top = 6, right = 456, bottom = 46;
+  double textTop = 17.0;
 };
 constexpr NoticeTable kNotice;
 

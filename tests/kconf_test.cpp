@@ -107,7 +107,7 @@ TEST_F(KconfTest, RowsShowNamesAndHelpInTheDefaultFont) {
   const auto texts = fake::CallsOf(fake::Op::DrawString);
   // Captured: the wait is over, the idle help is back.
   ASSERT_EQ(texts.size(), 3u + 16u);
-  EXPECT_EQ(texts[0].text, sj("↑↓←→でえらび"));
+  EXPECT_EQ(texts[0].text, sj("えらぶ：↑↓←→"));
   EXPECT_EQ(texts[0].colour, 0xFFFFFFu);
   EXPECT_FLOAT_EQ(texts[2].y, 46.0f);
   // Row 6 (jump) is the sixth pair: y 216.
@@ -132,7 +132,7 @@ TEST_F(KconfTest, RowsShowNamesAndHelpInTheDefaultFont) {
   const char* want[] = {"↑パッド", "↑キー", "→パッド", "→キー", "↓パッド", "↓キー",
                         "←パッド", "←キー", "4ボタン", "Z",     "3ボタン", "X",
                         "1ボタン", "C",     "5ボタン", "A"};
-  EXPECT_EQ(rows[0].text, sj("↑↓←→でえらび"));
+  EXPECT_EQ(rows[0].text, sj("えらぶ：↑↓←→"));
   for (size_t i = 0; i < 16; ++i) {
     EXPECT_EQ(rows[3 + i].text, sj(want[i])) << i;
     EXPECT_FLOAT_EQ(rows[3 + i].x, i % 2 ? 312.0f : 232.0f);

@@ -152,8 +152,8 @@ TEST_F(PagesTest, ANoticeIsDrawnAtTheSheetsOwnSizeInsideTheScreenForThreeSeconds
     EXPECT_FLOAT_EQ(g.scale, 1.0f) << "the glyphs' natural size";
     EXPECT_GT(g.x, 56.0f);
     EXPECT_LT(g.x, 456.0f);
-    EXPECT_GT(g.y, 330.0f);
-    EXPECT_LT(g.y, 370.0f);
+    EXPECT_GT(g.y, 6.0f);
+    EXPECT_LT(g.y, 46.0f);
   }
   EXPECT_EQ(g_glyphMisses, 0);
   NoticeStep();
