@@ -26,9 +26,9 @@ struct OverlayTable {
   int pauseFirstCell = 16;  // the four-row pause menu, one cell per chosen row
   int pauseLastChoice = 3;
   int resumeChoice = 0, restartChoice = 1, titleChoice = 2, howtoChoice = 3;
-  // Top-left of the help row's label, from the menu's centre: the generated rows'
-  // labels start 78 px left of it, and the fourth row's middle is 49 px below.
-  double howtoLabelDx = -76.0, howtoLabelDy = 40.6;
+  // The help row's label, from the menu's centre: the generated rows' labels start
+  // 78 px left of it, and the fourth row's middle is 49 px below.
+  double howtoLabelDx = -76.0, howtoLabelMiddle = 49.0;
   int stageScene = 1, titleScene = 0;
 };
 constexpr OverlayTable kOv;
@@ -105,6 +105,6 @@ void C_hefect2::resume() {
 void C_hefect2::draw() {
   C_chara::draw();
   if (kind != kPauseMenu) return;
-  ui::Label(Text("pause.howto"), x - g_scrollX + kOv.howtoLabelDx,
-            y - g_scrollY + kOv.howtoLabelDy);
+  ui::MenuLabel(Text("pause.howto"), x - g_scrollX + kOv.howtoLabelDx,
+                y - g_scrollY + kOv.howtoLabelMiddle, menuChoice == kOv.howtoChoice);
 }

@@ -27,7 +27,7 @@ struct KconfTable {
   int resetRow = 9, saveRow = 10;
   int titleScene = 0;
   int helpX = 5;
-  int helpY[4] = {10, 28, 46, 72};
+  int helpY[4] = {10, 28, 46, 64};
   // The chosen cell's frame: the pad cell then the key cell, from the row's top.
   int cellLeft[2] = {226, 306}, cellRight[2] = {306, 382};
   int cellTop = 3, cellBottom = 29, frame = 2;
@@ -62,7 +62,7 @@ const KeyLabel kKeyLabels[] = {
     {146, "*"}, {200, "↑キー"}, {203, "←キー"},   {205, "→キー"}, {208, "↓キー"},
 };
 const char* const kPadDirections[] = {"↓パッド", "←パッド", "→パッド", "↑パッド"};
-const char* const kHelpIdle[] = {"kconf.idle1", "kconf.idle2", "kconf.idle3"};
+const char* const kHelpIdle[] = {"kconf.idle1", "kconf.idle2", "kconf.idle3", "kconf.idle4"};
 const char* const kHelpWaiting[] = {"kconf.capture1", "kconf.capture2", "kconf.capture3",
                                     "kconf.cancel"};
 
@@ -211,7 +211,7 @@ void C_kconf::draw() {
   const plat::Colour white = plat::MakeColour(255, 255, 255);
   const plat::Colour black = plat::MakeColour(0, 0, 0);
   if (waiting == kNotWaiting) {
-    for (int line = 0; line < 3; ++line)
+    for (int line = 0; line < 4; ++line)
       plat::DrawString(kKconf.helpX, kKconf.helpY[line],
                        plat::Utf8ToCp932(FillKeys(TextUtf8(kHelpIdle[line]))), white);
   } else {

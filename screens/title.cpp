@@ -167,6 +167,7 @@ void C_title::draw() {
   for (int row = kTitle.howtoRow; row <= kTitle.optionsRow; ++row) {
     const double mid =
         kTitle.menuY - 64.0 + kTitle.rowTop + kTitle.rowPitch * row + kTitle.rowH / 2;
-    ui::Label(Text(labels[row - kTitle.howtoRow]), kTitle.menuX + kTitle.labelDx, mid - 8.4);
+    ui::MenuLabel(Text(labels[row - kTitle.howtoRow]), kTitle.menuX + kTitle.labelDx, mid,
+                  row == cursor);
   }
 }

@@ -16,7 +16,9 @@ struct UiTable {
   int barCell = 22;  // of the menu sheet
   int glassAlpha = 244;
   plat::Colour glass = 0x161B3E, rim = 0xF0E2B6, inner = 0x5C6399;
-  double pitchPerByte = 0.8;  // the sprite font's advance, per byte, in units of size
+  double pitchPerByte = 0.8;    // the sprite font's advance, per byte, in units of size
+  double menuLabelSize = 11.0;  // near the generated menus' own labels
+  int dimAlpha = 150;
 };
 constexpr UiTable kUi;
 bool g_pageOpen = false;
@@ -76,8 +78,16 @@ std::string GlyphText(const std::string& utf8) {
   return plat::Utf8ToCp932(wide);
 }
 
-void Label(const std::string& cp932, double left, double top, double size) {
+void Label(const std::string& cp932, double left, double top, double size, int alpha) {
+  if (alpha < 255) plat::SetBlendMode(plat::Blend::Alpha, alpha);
   drawGlyphText(cp932, 1, left, top, size);
+  if (alpha < 255) plat::SetBlendMode(plat::Blend::None, 0);
+}
+
+void MenuLabel(const std::string& cp932, double left, double middle, bool chosen) {
+  // The glyphs' middle is 0.7 of the size below the top.
+  Label(cp932, left, middle - 0.7 * kUi.menuLabelSize, kUi.menuLabelSize,
+        chosen ? 255 : kUi.dimAlpha);
 }
 
 double LabelWidth(const std::string& cp932, double size) {

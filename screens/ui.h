@@ -32,8 +32,11 @@ class ClickLatch {
 std::string GlyphText(const std::string& utf8);
 
 // CP932 text in the sprite font, its top-left corner at (left, top); `size` 12
-// is the glyph sheet's natural size.
-void Label(const std::string& cp932, double left, double top, double size = 12.0);
+// is the glyph sheet's natural size. Below 255 `alpha` dims it, as the menu
+// pictures dim the rows not chosen.
+void Label(const std::string& cp932, double left, double top, double size = 12.0, int alpha = 255);
+// A menu row's label: full strength when chosen, dimmed otherwise.
+void MenuLabel(const std::string& cp932, double left, double middle, bool chosen);
 // Width the label takes at that size.
 double LabelWidth(const std::string& cp932, double size = 12.0);
 // The label centred on x.
