@@ -117,7 +117,8 @@ void C_title::update() {
     cursor = row;
     pic = g_selectPics[kTitle.firstMenuCell + cursor];
     choose();
-  } else if (ui::Confirm()) {
+  } else if (ui::Confirm() && actionCount(ACT_PAUSE) == 0) {
+    // With pause held, confirm is the start of the three-second reset, not a choice.
     choose();
   }
 }

@@ -253,6 +253,8 @@ TEST_F(TitleTest, HoldingConfirmAndPauseForThreeSecondsRestoresTheDefaultKeys) {
   EXPECT_EQ(g_actionKey[ACT_PAUSE], KEY_C);
   EXPECT_EQ(dir_.Read("configsave.dat").size(), 64u) << "saved";
   EXPECT_EQ(NoticeShown(), "title.keys_reset");
+  EXPECT_EQ(title.menuPhase, 1) << "the menu opened, and pause held kept confirm from choosing";
+  EXPECT_TRUE(g_objList.empty());
 }
 
 }  // namespace
