@@ -45,18 +45,19 @@ std::vector<int> Range(int from, int to, std::set<int> skip = {}) {
   return out;
 }
 
+// Rows 0-18 (row 12 ends two cells early, row 18 after 17 cells), then row 19's 24.
+std::vector<int> Glyphs() {
+  std::vector<int> cells = Range(0, 556, {388, 389});
+  for (int c : Range(570, 593)) cells.push_back(c);
+  return cells;
+}
+
 const SheetCase kSheets[] = {
-    {"文字.png", 30, 20, 36, 32,
-     Range(0, 593, {388, 389, 557, 558, 559, 560, 561, 562, 563, 564, 565, 566, 567, 568, 569})},
-    {"選択.png",
-     4,
-     6,
-     256,
-     128,
-     {0, 1, 2, 4, 5, 6, 8, 9, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}},
+    {"文字.png", 30, 20, 36, 32, Glyphs()},
+    {"選択.png", 4, 6, 256, 128, Range(0, 22, {3, 7, 10, 11})},
     {"よこなが.png", 4, 4, 512, 192, {0}},
-    {"立ち絵.png", 8, 5, 320, 480, {1,  2,  3,  6,  7,  9,  10, 15, 16, 17, 18,
-                                    19, 20, 21, 22, 25, 27, 29, 30, 31, 32}},
+    {"立ち絵.png", 8, 5, 320, 480,
+     {1, 2, 3, 6, 7, 9, 10, 15, 16, 17, 18, 19, 20, 21, 22, 25, 27, 29, 30, 31, 32}},
     {"キーコンフィグ.png", 4, 3, 260, 356, Range(0, 11)},
     {"icon.png", 1, 1, 32, 32, {0}},
 };
@@ -107,12 +108,12 @@ TEST(UiSheets, GlyphSheetRepeatsAreIdenticalAndNeighboursDiffer) {
   // Characters that occupy several cells: each group must be drawn alike,
   // which pins the table's order at thirty places across the sheet.
   const std::vector<std::vector<int>> repeats = {
-      {1, 36},         {3, 38},         {91, 126, 136},  {93, 128, 138},       {250, 486},
-      {254, 399, 415}, {255, 260},      {258, 410},      {263, 426},           {266, 393},
-      {267, 406, 416}, {268, 364, 449}, {273, 298},      {275, 373, 408, 412}, {295, 496},
-      {312, 400},      {349, 405},      {352, 462},      {355, 421},           {379, 437, 520},
-      {381, 502},      {382, 490},      {384, 427, 469}, {385, 508},           {391, 518},
-      {394, 414},      {401, 404},      {403, 428},      {413, 417},           {432, 478}};
+      {1, 36},        {3, 38},        {91, 126, 136}, {93, 128, 138},   {250, 486},
+      {254, 399, 415}, {255, 260},    {258, 410},     {263, 426},       {266, 393},
+      {267, 406, 416}, {268, 364, 449}, {273, 298},   {275, 373, 408, 412}, {295, 496},
+      {312, 400},     {349, 405},     {352, 462},     {355, 421},       {379, 437, 520},
+      {381, 502},     {382, 490},     {384, 427, 469}, {385, 508},      {391, 518},
+      {394, 414},     {401, 404},     {403, 428},     {413, 417},       {432, 478}};
   for (const auto& group : repeats) {
     for (size_t i = 1; i < group.size(); ++i) {
       EXPECT_TRUE(SameCell(p, 30, 36, 32, group[0], group[i]))
@@ -194,16 +195,8 @@ TEST(UiSheets, LifeFrameSitsUnderTheBarAndMenusShowTheirChoice) {
     EXPECT_EQ(p.Alpha(x0 + x, y0 + 63), 255) << x;
   }
   // Each highlighted choice is its own picture.
-  for (auto pair : {std::pair<int, int>{0, 1},
-                    {1, 2},
-                    {0, 2},
-                    {4, 5},
-                    {8, 9},
-                    {12, 13},
-                    {14, 15},
-                    {16, 17},
-                    {18, 19},
-                    {20, 21}}) {
+  for (auto pair : {std::pair<int, int>{0, 1}, {1, 2}, {0, 2}, {4, 5}, {8, 9}, {12, 13}, {14, 15},
+                    {16, 17}, {18, 19}, {20, 21}}) {
     EXPECT_FALSE(SameCell(p, 4, 256, 128, pair.first, pair.second))
         << "cells " << pair.first << " and " << pair.second;
   }
