@@ -11,6 +11,8 @@
 #include "platform/video.h"
 #include "platform/window.h"
 #include "player/kikuo.h"
+#include "screens/notice.h"
+#include "screens/quit_ask.h"
 #include "story/glyph_font.h"
 #include "story/script.h"
 #include "world/map.h"
@@ -37,13 +39,16 @@ void GameStartup(const std::string& dataRoot, const std::string& saveRoot) {
   LoadKeyConfig();
   FillSceneTable();
   LoadStoryScripts();
+  QuitAskReset();
+  NoticeReset();
 }
 
 FrameResult GameFrame(bool present) {
   if (plat::PumpMessages()) return FrameResult::Quit;
   if (!plat::ClearScreen()) return FrameResult::Quit;
   GameStep();
-  if (g_keyCount[KEY_ESCAPE] != 0) return FrameResult::Quit;
+  // A replay's watcher leaves with Escape at once: there is no run of theirs to lose.
+  if (QuitChosen() || LiveEscapeHeld()) return FrameResult::Quit;
   if (present) plat::Present();
   return FrameResult::Continue;
 }
@@ -52,6 +57,13 @@ void GameStep() {
   TakeFrameInput();
   ReadKeyboard();
   ReadPad();
+  // Escape's question holds the scene still but keeps it on screen under the box.
+  if (QuitAskStep()) {
+    if (g_mainState == 1) DrawAll();
+    NoticeDraw();
+    QuitAskDraw();
+    return;
+  }
   switch (g_mainState) {
     case 0:
       LoadScene();
@@ -69,6 +81,8 @@ void GameStep() {
     default:
       break;
   }
+  NoticeStep();
+  NoticeDraw();
 }
 
 bool GameWindowAway() {
@@ -92,6 +106,8 @@ void GameRestart(int scene) {
   for (auto& c : g_padCount) c = 0;
   g_mainState = 0;
   g_sceneNo = scene;
+  QuitAskReset();
+  NoticeReset();
 }
 
 std::string EndStateText(int frames) {

@@ -9,6 +9,7 @@
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/video.h"
+#include "screens/notice.h"
 
 std::int32_t g_keyCount[kKeyCount];
 std::int32_t g_padCount[kPadBits];
@@ -107,7 +108,5 @@ void SaveKeyConfig() {
   std::string bytes;
   for (std::int32_t p : g_actionPad) WriteLe32(&bytes, p);
   for (std::int32_t k : g_actionKey) WriteLe32(&bytes, k);
-  if (!plat::WriteFileAtomic(SavePathForWrite(kConfigFile), bytes)) {
-    plat::LogPrint(Text("msg.save_failed"));
-  }
+  if (!plat::WriteFileAtomic(SavePathForWrite(kConfigFile), bytes)) ReportSaveFailure(kConfigFile);
 }

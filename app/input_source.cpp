@@ -11,6 +11,7 @@ struct SourceState {
   C_inputsource* source = nullptr;
   FrameInput frame;  // the input taken for this frame, while a source is set
   int framesTaken = 0;
+  bool liveEscape = false;
 };
 SourceState g_source;
 
@@ -30,7 +31,7 @@ FrameInput C_scriptinput::next() {
   if (liveEscape_) {
     unsigned char held[kKeyCount] = {};
     plat::GetKeyState(held);
-    in.keys[KEY_ESCAPE] |= held[KEY_ESCAPE];
+    g_source.liveEscape = held[KEY_ESCAPE] != 0;
   }
   return in;
 }
@@ -45,12 +46,17 @@ void SetInputSource(C_inputsource* source) {
   g_source.source = source;
   g_source.frame = FrameInput{};
   g_source.framesTaken = 0;
+  g_source.liveEscape = false;
 }
 
 void TakeFrameInput() {
   if (!g_source.source) return;
   g_source.frame = g_source.source->next();
   ++g_source.framesTaken;
+}
+
+bool LiveEscapeHeld() {
+  return g_source.source && g_source.liveEscape;
 }
 
 int InputFramesTaken() {

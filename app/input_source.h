@@ -24,7 +24,7 @@ class C_liveinput : public C_inputsource {
 };
 
 // A script's input frame by frame. With `liveEscape` the keyboard's Escape is
-// added, so that a replay in the window can still be left.
+// read besides (LiveEscapeHeld), so that a replay in the window can be left at once.
 class C_scriptinput : public C_inputsource {
  public:
   C_scriptinput(const C_inputscript* script, bool liveEscape)
@@ -54,6 +54,8 @@ void SetInputSource(C_inputsource* source);
 void TakeFrameInput();
 // Frames taken from the source since it was set.
 int InputFramesTaken();
+// The keyboard's own Escape, held in this frame of a replay in the window.
+bool LiveEscapeHeld();
 
 // The game's reads of the raw input (see platform/input.h for the meanings).
 void ReadHeldKeys(unsigned char keys[kKeyCount]);

@@ -54,8 +54,8 @@ class C_kikuo : public C_chara {
   double tossSpeed = 0.0;
   std::int32_t lastHitKind = 0;
 
-  // Pauses a running stage as the pause key does (the window went away); does
-  // nothing in any other phase or once dying.
+  // Pauses a running stage and opens the pause menu, as the pause key does (Escape,
+  // the window going away); does nothing in any other phase or once dying.
   void pauseNow();
 
  private:

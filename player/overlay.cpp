@@ -4,20 +4,31 @@
 #include "app/globals.h"
 #include "app/input.h"
 #include "app/main_loop.h"
+#include "app/text.h"
 #include "platform/audio.h"
+#include "platform/video.h"
 #include "screens/fades.h"
+#include "screens/howto.h"
+#include "screens/ui.h"
 
 namespace {
 
 struct OverlayTable {
-  int drawOrder = 50;
+  // The countdown and the menus draw in front of every stage object, behind only
+  // the fades (0).
+  int drawOrder = 2;
   int updateOrder = 20, pauseUpdateOrder = 10;
   int defaultItemCell = 36;
   double countdownY = 160.0;
   double screenCentreX = 256.0;
   int countdownFirstCell = 59, countdownCells = 4, countdownStep = 30, countdownGone = 180;
   int continueFirstCell = 4;
-  int pauseLastChoice = 2;
+  int pauseFirstCell = 16;  // the four-row pause menu, one cell per chosen row
+  int pauseLastChoice = 3;
+  int resumeChoice = 0, restartChoice = 1, titleChoice = 2, howtoChoice = 3;
+  // The help row's label, from the menu's centre: the generated rows' labels start
+  // 78 px left of it, and the fourth row's middle is 49 px below.
+  double howtoLabelDx = -76.0, howtoLabelMiddle = 49.0;
   int stageScene = 1, titleScene = 0;
 };
 constexpr OverlayTable kOv;
@@ -51,26 +62,49 @@ void C_hefect2::update() {
     if (menuDone != 0) return;
     if (actionCount(ACT_UP) == 1 && menuChoice == 1) menuChoice = 0;
     if (actionCount(ACT_DOWN) == 1 && menuChoice == 0) menuChoice = 1;
-    if (actionCount(ACT_ATTACK) == 1) {
+    if (ui::Confirm()) {
       StopMusic();
       AddFront(new C_feedout(menuChoice == 0 ? kOv.stageScene : kOv.titleScene, 0));
       menuDone = 1;
     }
   } else if (kind == kPauseMenu) {
-    pic = SelectPics()[menuChoice];
-    if (menuDone != 0) return;
+    pic = SelectPics()[kOv.pauseFirstCell + menuChoice];
+    if (menuDone != 0 || ui::PageOpen()) return;
+    if (resumeOnRelease != 0) {
+      // The pause key resumes once it is let go, so the player does not pause again at once.
+      if (actionCount(ACT_PAUSE) == 0) resume();
+      return;
+    }
     if (actionCount(ACT_UP) == 1 && menuChoice > 0) --menuChoice;
     if (actionCount(ACT_DOWN) == 1 && menuChoice < kOv.pauseLastChoice) ++menuChoice;
-    if (actionCount(ACT_ATTACK) == 1) {
-      if (menuChoice == 0) {
-        // Resume: the music goes on from where the pause stopped it.
-        if (g_curMusic != -1) plat::PlaySound(g_curMusic, plat::Play::Loop, false);
-        g_stagePhase = 0;
+    if (actionCount(ACT_PAUSE) == 1) {
+      resumeOnRelease = 1;
+    } else if (ui::Confirm()) {
+      if (menuChoice == kOv.resumeChoice) {
+        resume();
+      } else if (menuChoice == kOv.howtoChoice) {
+        AddFront(new C_howto());
       } else {
-        AddFront(new C_feedout(menuChoice == 1 ? kOv.stageScene : kOv.titleScene, 0));
+        AddFront(
+            new C_feedout(menuChoice == kOv.restartChoice ? kOv.stageScene : kOv.titleScene, 0));
+        menuDone = 1;
+        lifeState = 2;
       }
-      menuDone = 1;
-      lifeState = 2;
     }
   }
+}
+
+void C_hefect2::resume() {
+  // The music goes on from where the pause stopped it.
+  if (g_curMusic != -1) plat::PlaySound(g_curMusic, plat::Play::Loop, false);
+  g_stagePhase = 0;
+  menuDone = 1;
+  lifeState = 2;
+}
+
+void C_hefect2::draw() {
+  C_chara::draw();
+  if (kind != kPauseMenu) return;
+  ui::MenuLabel(Text("pause.howto"), x - g_scrollX + kOv.howtoLabelDx,
+                y - g_scrollY + kOv.howtoLabelMiddle, menuChoice == kOv.howtoChoice);
 }

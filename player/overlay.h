@@ -10,8 +10,13 @@ class C_hefect2 : public C_chara {
   static constexpr int kCountdown = 1, kContinueMenu = 3, kPauseMenu = 4;
   C_hefect2(double x, double y, int kind);
   void update() override;
+  void draw() override;
 
   std::int32_t kind;
   std::int32_t menuChoice = 0;  // for the countdown, its frame count
   std::int32_t menuDone = 0;
+  std::int32_t resumeOnRelease = 0;  // the pause key was pressed on the pause menu
+
+ private:
+  void resume();
 };

@@ -12,6 +12,9 @@
 #include "platform/encoding.h"
 #include "platform/video.h"
 #include "screens/fades.h"
+#include "screens/howto.h"
+#include "screens/quit_ask.h"
+#include "screens/ui.h"
 
 namespace {
 
@@ -24,7 +27,12 @@ struct KconfTable {
   int resetRow = 9, saveRow = 10;
   int titleScene = 0;
   int helpX = 5;
-  int helpY[3] = {10, 28, 46};
+  int helpY[4] = {10, 28, 46, 64};
+  // The chosen cell's frame: the pad cell then the key cell, from the row's top.
+  int cellLeft[2] = {226, 306}, cellRight[2] = {306, 382};
+  int cellTop = 3, cellBottom = 29, frame = 2;
+  plat::Colour frameColour = 0xF6C453, waitColour = 0xE08A2E;
+  int waitBlink = 16;
   double listTop = 40.0, padNameDx = -24.0, keyNameDx = 56.0;
   int leftButton = 1;
   // Bits 16 and up have no pad counter: an action bound to one could never fire,
@@ -101,9 +109,9 @@ const KeyLabel kKeyLabels[] = {
 };
 const char* const kPadDirections[] = {"kconf.pad_down", "kconf.pad_left", "kconf.pad_right",
                                       "kconf.pad_up"};
-const char* const kHelpIdle[] = {"kconf.help_idle.1", "kconf.help_idle.2", "kconf.help_idle.3"};
-const char* const kHelpCapture[] = {"kconf.help_capture.1", "kconf.help_capture.2",
-                                    "kconf.help_capture.3"};
+const char* const kHelpIdle[] = {"kconf.idle1", "kconf.idle2", "kconf.idle3", "kconf.idle4"};
+const char* const kHelpWaiting[] = {"kconf.capture1", "kconf.capture2", "kconf.capture3",
+                                    "kconf.cancel"};
 
 // The names in both languages, made once; index 0 Japanese, 1 English.
 int LangIndex() {
@@ -145,17 +153,6 @@ const std::vector<std::string>& PadNames() {
   return names[LangIndex()];
 }
 
-const std::string& HelpLine(bool idle, int line) {
-  static const auto convert = [](const char* const* src, Lang lang) {
-    return std::array<std::string, 3>{TableText(src[0], lang), TableText(src[1], lang),
-                                      TableText(src[2], lang)};
-  };
-  static const std::array<std::string, 3> lines[2][2] = {
-      {convert(kHelpCapture, Lang::Ja), convert(kHelpIdle, Lang::Ja)},
-      {convert(kHelpCapture, Lang::En), convert(kHelpIdle, Lang::En)}};
-  return lines[LangIndex()][idle ? 1 : 0][static_cast<size_t>(line)];
-}
-
 const std::string kNoName;
 
 }  // namespace
@@ -178,7 +175,7 @@ C_kconf::C_kconf() {
   updateOrder = kKconf.updateOrder;
   drawOrder = 0;
   name = "kconf";
-  pic = KconfPics()[0];
+  pic = KconfPics()[cursorRow];
 }
 
 int C_kconf::rowAt(int mx, int my) const {
@@ -186,58 +183,108 @@ int C_kconf::rowAt(int mx, int my) const {
   return static_cast<int>((my - (y - halfH)) / kKconf.rowHeight);
 }
 
-void C_kconf::capture(int action) {
-  const int mask = ReadPadBits();
-  for (int b = 0; b < kKconf.capturablePadBits; ++b) {
-    if ((mask >> b) & 1) {
-      g_actionPad[action] = b;
-      break;
-    }
+void AssignPad(int action, int bit) {
+  for (int a = 0; a < kActionCount; ++a) {
+    if (a != action && g_actionPad[a] == bit) g_actionPad[a] = g_actionPad[action];
   }
-  unsigned char held[kKeyCount] = {};
-  ReadHeldKeys(held);
-  // Keys without a name (function keys, Escape, Enter, ...) cannot be shown, so never bound.
-  for (int k = 0; k < kKeyCount; ++k) {
-    if (held[k] && !keyName(k).empty()) {
-      g_actionKey[action] = k;
-      break;
-    }
-  }
+  g_actionPad[action] = bit;
 }
 
-void C_kconf::update() {
-  if (leaving == 1) return;
-  const bool down = (ReadMouseButtons() & kKconf.leftButton) != 0;
-  if (down && clickLatch == 0) {
-    int mx = 0, my = 0;
-    ReadMousePos(&mx, &my);
-    const int row = rowAt(mx, my);
-    if (row >= 0) {
-      cursorRow = row;
-      if (row < kKconf.rows) pic = KconfPics()[row];
-    }
-    clickLatch = 1;  // also outside the panel: one press, one selection
+void AssignKey(int action, int key) {
+  for (int a = 0; a < kActionCount; ++a) {
+    if (a != action && g_actionKey[a] == key) g_actionKey[a] = g_actionKey[action];
   }
-  if (!down && clickLatch == 1) clickLatch = 0;
+  g_actionKey[action] = key;
+}
 
-  if (cursorRow >= kKconf.firstActionRow && cursorRow <= kKconf.lastActionRow) {
-    capture(kRowAction[cursorRow - kKconf.firstActionRow]);
-  } else if (cursorRow == kKconf.resetRow) {
+bool C_kconf::capture(int action, int freshPad) {
+  bool taken = false;
+  if (waiting != kWaitKey) {
+    for (int b = 0; b < kKconf.capturablePadBits; ++b) {
+      if ((freshPad >> b) & 1) {
+        AssignPad(action, b);
+        taken = true;
+        break;
+      }
+    }
+  }
+  if (waiting == kWaitPad) return taken;
+  // Keys without a name (function keys, Escape, Enter, ...) cannot be shown, so never bound.
+  for (int k = 0; k < kKeyCount; ++k) {
+    if (g_keyCount[k] == 1 && !keyName(k).empty()) {
+      AssignKey(action, k);
+      return true;
+    }
+  }
+  return taken;
+}
+
+void C_kconf::chooseRow(int row) {
+  if (row >= kKconf.firstActionRow && row <= kKconf.lastActionRow) {
+    waiting = cursorCol == 0 ? kWaitPad : kWaitKey;
+  } else if (row == kKconf.resetRow) {
     DefaultKeyConfig();
-    cursorRow = 0;
-  } else if (cursorRow == kKconf.saveRow) {
+  } else if (row == kKconf.saveRow) {
     SaveKeyConfig();
     leaving = 1;
     AddBack(new C_feedout(kKconf.titleScene, 0));
   }
 }
 
+void C_kconf::update() {
+  if (leaving == 1) return;
+  const int mask = ReadPadBits();
+  const int freshPad = mask & ~lastPad;
+  lastPad = mask;
+  const bool down = (ReadMouseButtons() & kKconf.leftButton) != 0;
+  if (down && clickLatch == 0) {
+    int mx = 0, my = 0;
+    ReadMousePos(&mx, &my);
+    const int row = rowAt(mx, my);
+    clickLatch = 1;  // also outside the panel: one press, one selection
+    waiting = kNotWaiting;
+    if (row >= kKconf.firstActionRow && row <= kKconf.saveRow) {
+      cursorRow = row;
+      if (row <= kKconf.lastActionRow)
+        waiting = kWaitAny;  // a click waits for a button and a key alike
+      else
+        chooseRow(row);
+    }
+  } else if (waiting != kNotWaiting) {
+    const int action = kRowAction[cursorRow - kKconf.firstActionRow];
+    if (g_keyCount[KEY_ESCAPE] == 1) {
+      waiting = kNotWaiting;
+    } else if (capture(action, freshPad)) {
+      waiting = kNotWaiting;
+    } else if (waiting == kWaitKey && freshPad != 0) {
+      waiting = kNotWaiting;  // a pad cannot give a key: its press cancels
+    }
+  } else {
+    if (ui::Up() && cursorRow > kKconf.firstActionRow) --cursorRow;
+    if (ui::Down() && cursorRow < kKconf.saveRow) ++cursorRow;
+    if (ui::Left()) cursorCol = 0;
+    if (ui::Right()) cursorCol = 1;
+    if (ui::Confirm()) chooseRow(cursorRow);
+  }
+  if (!down) clickLatch = 0;
+  if (cursorRow < kKconf.rows) pic = KconfPics()[cursorRow];
+  blinkTick = waiting == kNotWaiting ? 0 : blinkTick + 1;
+  // While it waits, the next frame's Escape cancels the wait instead of asking to quit.
+  if (waiting != kNotWaiting) ClaimEscape();
+}
+
 void C_kconf::draw() {
   C_chara::draw();
   const plat::Colour white = plat::MakeColour(255, 255, 255);
   const plat::Colour black = plat::MakeColour(0, 0, 0);
-  for (int line = 0; line < 3; ++line)
-    plat::DrawString(kKconf.helpX, kKconf.helpY[line], HelpLine(cursorRow == 0, line), white);
+  if (waiting == kNotWaiting) {
+    for (int line = 0; line < 4; ++line)
+      plat::DrawString(kKconf.helpX, kKconf.helpY[line],
+                       plat::Utf8ToCp932(FillKeys(TextUtf8(kHelpIdle[line]))), white);
+  } else {
+    for (int line = 0; line < 4; ++line)
+      plat::DrawString(kKconf.helpX, kKconf.helpY[line], Text(kHelpWaiting[line]), white);
+  }
   const double top = y - halfH + kKconf.listTop;
   for (int k = 0; k < kKconf.lastActionRow; ++k) {
     const int action = kRowAction[k];
@@ -246,5 +293,22 @@ void C_kconf::draw() {
                      black);
     plat::DrawString(static_cast<int>(x + kKconf.keyNameDx), rowY, keyName(g_actionKey[action]),
                      black);
+  }
+  // The chosen cell, framed; while waiting it blinks (both cells for a click's wait).
+  if (cursorRow < kKconf.firstActionRow || cursorRow > kKconf.lastActionRow) return;
+  if (waiting != kNotWaiting && (blinkTick / kKconf.waitBlink) % 2 == 1) return;
+  const int rowTop = static_cast<int>(y - halfH) + kKconf.rowHeight * cursorRow;
+  const plat::Colour c = waiting == kNotWaiting ? kKconf.frameColour : kKconf.waitColour;
+  for (int col = 0; col < 2; ++col) {
+    const bool framed = waiting == kWaitAny || col == (waiting == kWaitPad   ? 0
+                                                       : waiting == kWaitKey ? 1
+                                                                             : cursorCol);
+    if (!framed) continue;
+    const int l = kKconf.cellLeft[col], r = kKconf.cellRight[col];
+    const int t = rowTop + kKconf.cellTop, b = rowTop + kKconf.cellBottom, f = kKconf.frame;
+    plat::FillBox(l, t, r, t + f, c);
+    plat::FillBox(l, b - f, r, b, c);
+    plat::FillBox(l, t, l + f, b, c);
+    plat::FillBox(r - f, t, r, b, c);
   }
 }

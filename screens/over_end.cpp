@@ -6,6 +6,7 @@
 #include "app/main_loop.h"
 #include "player/overlay.h"
 #include "screens/fades.h"
+#include "screens/ui.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ C_over::C_over() {
 void C_over::update() {
   pic = g_itemPics[kOverEnd.defaultItemCell];
   // The music plays on; the continue menu stops it when a choice is made.
-  if (actionCount(ACT_ATTACK) == 1 && done == 0) {
+  if (ui::Confirm() && done == 0) {
     OpenContinueMenu(g_scrollX + kOverEnd.x, g_scrollY + kOverEnd.y, kOverEnd.continueMenuKind);
     done = 1;
   }
@@ -50,7 +51,7 @@ C_endtrue::C_endtrue() {
 
 void C_endtrue::update() {
   pic = g_itemPics[kOverEnd.defaultItemCell];
-  if (actionCount(ACT_ATTACK) == 1 && done == 0) {
+  if (ui::Confirm() && done == 0) {
     StopMusic();
     AddFront(new C_feedout(kOverEnd.resultScene, 0));
     done = 1;

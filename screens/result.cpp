@@ -11,6 +11,7 @@
 #include "platform/video.h"
 #include "screens/fades.h"
 #include "screens/title.h"
+#include "screens/ui.h"
 #include "story/glyph_font.h"
 
 namespace {
@@ -182,7 +183,7 @@ void C_result::update() {
     resultState = 4;
   }
   if (resultState == 4) {
-    if (actionCount(ACT_ATTACK) != 1) return;
+    if (!ui::Confirm()) return;
     resultTick = 0;
     resultState = 5;
     return;  // the press that opens the menu does not also answer it
@@ -192,7 +193,7 @@ void C_result::update() {
     if (menuDone != 0) return;
     if (actionCount(ACT_UP) == 1 && resultTick == 1) resultTick = 0;
     if (actionCount(ACT_DOWN) == 1 && resultTick == 0) resultTick = 1;
-    if (actionCount(ACT_ATTACK) == 1) {
+    if (ui::Confirm()) {
       StopMusic();
       AddFront(new C_feedout(resultTick == 0 ? kResult.stageScene : kResult.titleScene, 0));
       menuDone = 1;

@@ -13,6 +13,9 @@
 #include "platform/files.h"
 #include "platform/video.h"
 #include "screens/fades.h"
+#include "screens/howto.h"
+#include "screens/notice.h"
+#include "screens/options_page.h"
 
 namespace {
 
@@ -22,12 +25,22 @@ struct TitleTable {
   int defaultItemCell = 36;  // the blank picture every sprite starts with
   int firstDigitCell = 16;   // digit d is item cell 16 + d
   int labelCell = 63;        // of the character sheet
-  int firstMenuCell = 8;     // 8 start highlighted, 9 key configuration highlighted
+  int firstMenuCell = 12;    // of the menu sheet: 12 + the highlighted row
+  int menuRows = 4;
   int digits = 5;
+  int bestShownMax = 99999;  // five digits: a larger best shows as this
   double digitsLeft = 50.0, digitPitch = 16.0, digitsRaise = 1.0;
-  double menuX = 256.0, menuY = 320.0;
-  int startScene = 2;  // "move1", the opening story
+  // The menu fits between the subtitle and the best-score row.
+  double menuX = 256.0, menuY = 288.0;
+  // Rows of the menu picture, from its top-left: 28 px apart from y 11, 24 tall.
+  double rowTop = 11.0, rowPitch = 28.0, rowH = 24.0, rowLeft = 28.0, rowRight = 228.0;
+  double labelDx = -80.0;  // the new rows' labels, from the menu's centre
+  double promptTop = 286.0;
+  int blinkPeriod = 60, blinkShown = 40;
+  int resetHoldFrames = 180;  // three seconds
+  int startScene = 2;         // "move1", the opening story
   int kconfScene = 11;
+  int startRow = 0, kconfRow = 1, howtoRow = 2, optionsRow = 3;
 };
 constexpr TitleTable kTitle;
 const char* const kSaveFile = "datasave.dat";
@@ -50,9 +63,7 @@ void WriteBestScore(int score) {
   const auto v = static_cast<std::uint32_t>(score);
   std::string bytes;
   for (int b = 0; b < 4; ++b) bytes.push_back(static_cast<char>((v >> (8 * b)) & 0xFF));
-  if (!plat::WriteFileAtomic(SavePathForWrite(kSaveFile), bytes)) {
-    plat::LogPrint(Text("msg.save_failed"));
-  }
+  if (!plat::WriteFileAtomic(SavePathForWrite(kSaveFile), bytes)) ReportSaveFailure(kSaveFile);
 }
 
 C_title::C_title() {
@@ -63,31 +74,75 @@ C_title::C_title() {
   g_bestScore = ReadBestScore();
 }
 
+int C_title::rowAt(int mx, int my) const {
+  const double left = kTitle.menuX - 128.0, top = kTitle.menuY - 64.0;
+  if (mx < left + kTitle.rowLeft || mx > left + kTitle.rowRight) return -1;
+  for (int row = 0; row < kTitle.menuRows; ++row) {
+    const double rowY = top + kTitle.rowTop + kTitle.rowPitch * row;
+    if (my >= rowY && my < rowY + kTitle.rowH) return row;
+  }
+  return -1;
+}
+
 void C_title::update() {
   pic = g_itemPics[kTitle.defaultItemCell];
+  ++blink;
+  int mx = 0, my = 0;
+  const bool clicked = click_.Fresh(&mx, &my);
+  // A way back from an assignment that leaves the menu unusable: both held for
+  // three seconds, whatever else they do meanwhile.
+  const bool confirmHeld = actionCount(ACT_ATTACK) > 0 || g_keyCount[ui::kKeyEnter] > 0;
+  resetHeld = confirmHeld && actionCount(ACT_PAUSE) > 0 ? resetHeld + 1 : 0;
+  if (resetHeld == kTitle.resetHoldFrames) {
+    DefaultKeyConfig();
+    SaveKeyConfig();
+    ShowNotice("title.keys_reset");
+  }
   if (menuPhase == 0) {
     // The first press only opens the menu; it does not also choose.
-    if (actionCount(ACT_ATTACK) == 1) {
+    if (ui::Confirm() || ui::Back() || g_keyCount[ui::kKeySpace] == 1 || clicked) {
       menuPhase = 1;
       cursor = 0;
     }
     return;
   }
   if (menuPhase != 1) return;
-  if (actionCount(ACT_UP) == 1 && cursor == 1) cursor = 0;
-  if (actionCount(ACT_DOWN) == 1 && cursor == 0) cursor = 1;
   pic = SelectPics()[kTitle.firstMenuCell + cursor];
-  if (actionCount(ACT_ATTACK) == 1) {
-    AddFront(new C_feedout(cursor == 0 ? kTitle.startScene : kTitle.kconfScene, 0));
-    StopMusic();
-    menuPhase = 2;
-    cursor = 0;
+  if (ui::PageOpen()) return;
+  if (ui::Up() && cursor > 0) --cursor;
+  if (ui::Down() && cursor < kTitle.menuRows - 1) ++cursor;
+  pic = SelectPics()[kTitle.firstMenuCell + cursor];
+  const int row = clicked ? rowAt(mx, my) : -1;
+  if (row >= 0) {
+    cursor = row;
+    pic = SelectPics()[kTitle.firstMenuCell + cursor];
+    choose();
+  } else if (ui::Confirm() && actionCount(ACT_PAUSE) == 0) {
+    // With pause held, confirm is the start of the three-second reset, not a choice.
+    choose();
   }
 }
 
+void C_title::choose() {
+  if (cursor == kTitle.howtoRow) {
+    AddFront(new C_howto());
+    return;
+  }
+  if (cursor == kTitle.optionsRow) {
+    AddFront(new C_options());
+    return;
+  }
+  AddFront(new C_feedout(cursor == kTitle.startRow ? kTitle.startScene : kTitle.kconfScene, 0));
+  StopMusic();
+  menuPhase = 2;
+  cursor = 0;
+}
+
 void C_title::draw() {
-  int n = g_bestScore < 0 ? 0 : g_bestScore;
-  // Units first, from the right; leading zeros shown, only the last five digits.
+  int n = g_bestScore < 0                     ? 0
+          : g_bestScore > kTitle.bestShownMax ? kTitle.bestShownMax
+                                              : g_bestScore;
+  // Units first, from the right; leading zeros shown.
   for (int k = 0; k < kTitle.digits; ++k) {
     const double dx = x + kTitle.digitsLeft + kTitle.digitPitch * (kTitle.digits - 1 - k);
     plat::DrawRotaPicture(static_cast<float>(dx - g_scrollX),
@@ -100,4 +155,20 @@ void C_title::draw() {
   plat::DrawRotaPicture(static_cast<float>(kTitle.menuX - g_scrollX),
                         static_cast<float>(kTitle.menuY - g_scrollY), static_cast<float>(scale),
                         0.0f, pic, true);
+  if (menuPhase == 0) {
+    if (blink % kTitle.blinkPeriod < kTitle.blinkShown) {
+      ui::LabelCentred(ui::GlyphText(FillKeys(TextUtf8("title.prompt"))), kTitle.menuX,
+                       kTitle.promptTop);
+    }
+    return;
+  }
+  if (menuPhase != 1) return;
+  // The generated picture leaves the newer rows blank for the player's language.
+  const char* labels[] = {"title.howto", "title.options"};
+  for (int row = kTitle.howtoRow; row <= kTitle.optionsRow; ++row) {
+    const double mid =
+        kTitle.menuY - 64.0 + kTitle.rowTop + kTitle.rowPitch * row + kTitle.rowH / 2;
+    ui::MenuLabel(Text(labels[row - kTitle.howtoRow]), kTitle.menuX + kTitle.labelDx, mid,
+                  row == cursor);
+  }
 }

@@ -19,7 +19,8 @@ struct SheetRow {
 };
 
 // The glyph sheet, row by row. Row 12 ends two cells early and row 18 after 17
-// cells; those cells are blank. Row 6 ends with the one-byte ASCII digits.
+// cells; those cells are blank. Row 6 ends with the one-byte ASCII digits. Row 19
+// holds the menus' words and the full-width signs that key names are drawn with.
 const SheetRow kSheetRows[] = {
     {0, "あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほ"},
     {30, "まみむめもやいゆえよらりるれろわゐをゑんぁぃぅぇぉゃゅょっ、"},
@@ -40,6 +41,7 @@ const SheetRow kSheetRows[] = {
     {480, "送被害者前万時為二撃退法役頼俺待飛結局別嘘動物猫写真確性発態"},
     {510, "似載思僕白眼赤可愛外変破壊神下計＝教違部活売嫌来買怒我慢面緒"},
     {540, "幸校満喫当念覚汚小触駄度注意今側追"},
+    {570, "量画同期設定表示全↑↓←→［］＿＜＞＼＾＠＊／："},
 };
 
 // Centre of the k-th byte pair: half a cell in, then 0.8 size per byte; 0.7 size down.
@@ -142,6 +144,11 @@ int glyphColumns(const std::string& text) {
   if (g_lang == Lang::Ja) return static_cast<int>(text.size() / 2);
   const double width = LatinPass(text, 0, 0, 0, kNaturalSize, false);
   return static_cast<int>(std::ceil(width / (kColumn * kNaturalSize) - 1e-9));
+}
+
+double glyphTextWidth(const std::string& text, double size) {
+  if (g_lang == Lang::Ja) return kPitchPerByte * size * static_cast<double>(text.size());
+  return LatinPass(text, 0, 0, 0, size, false);
 }
 
 std::string padToColumn(const std::string& text, int column) {

@@ -18,6 +18,9 @@ void drawGlyphText(std::string text, int smooth, double left, double top, double
 // The full-width columns (1.6 size wide) a text takes in the current language,
 // a started one counted whole.
 int glyphColumns(const std::string& text);
+// The width in pixels a line takes at `size`: the fixed pitch in Japanese, the
+// Latin face's own advances in English.
+double glyphTextWidth(const std::string& text, double size);
 // `text` followed by full-width spaces up to column `column`, where the next
 // text then starts in either language.
 std::string padToColumn(const std::string& text, int column);

@@ -32,7 +32,7 @@ class GlyphFontTest : public GameTest {
 };
 
 TEST_F(GlyphFontTest, MapHoldsEveryCharacterOnceAtItsHighestCell) {
-  EXPECT_EQ(g_glyphMap.size(), 516u);
+  EXPECT_EQ(g_glyphMap.size(), 540u);
   struct Case {
     std::string key;
     int cell;
@@ -47,6 +47,9 @@ TEST_F(GlyphFontTest, MapHoldsEveryCharacterOnceAtItsHighestCell) {
       {Sj("変"), 520},
       {Sj("先"), 478},
       {Sj("追"), 556},
+      {Sj("量"), 570},
+      {Sj("↑"), 579},
+      {Sj("："), 593},
       {Sj("沈"), 387},
       {Sj("兄"), 390},
       {Sj("Ｚ"), 199},
@@ -82,7 +85,8 @@ TEST_F(GlyphFontTest, MapHoldsEveryCharacterOnceAtItsHighestCell) {
   for (const auto& kv : g_glyphMap) {
     EXPECT_NE(kv.second, 388);
     EXPECT_NE(kv.second, 389);
-    EXPECT_LT(kv.second, 557);
+    // Row 18 ends after 17 cells; row 19 after 24.
+    EXPECT_TRUE(kv.second < 557 || (kv.second >= 570 && kv.second < 594)) << kv.second;
   }
 }
 

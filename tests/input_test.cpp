@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/encoding.h"
+#include "screens/notice.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -139,9 +140,12 @@ TEST_F(InputTest, MissingShortOrOutOfRangeConfigGivesDefaults) {
 TEST_F(InputTest, FailedSaveIsReportedAndKeepsTheAssignment) {
   g_saveRoot = dir_.path() + "no/such/folder/";
   g_actionKey[ACT_JUMP] = KEY_S;
+  testing::internal::CaptureStderr();
   SaveKeyConfig();
-  ASSERT_EQ(fake::CallsOf(fake::Op::Log).size(), 1u);
-  EXPECT_EQ(plat::Cp932ToUtf8(fake::CallsOf(fake::Op::Log)[0].text), "ファイル取得に失敗");
+  // One whole line on stderr, the message on screen, nothing in the tiny debug log.
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "quillomere: cannot save configsave.dat\n");
+  EXPECT_EQ(NoticeShown(), "msg.save_failed_screen");
+  EXPECT_TRUE(fake::CallsOf(fake::Op::Log).empty());
   EXPECT_EQ(g_actionKey[ACT_JUMP], KEY_S);
 }
 

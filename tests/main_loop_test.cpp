@@ -9,6 +9,7 @@
 #include "app/input_script.h"
 #include "app/input_source.h"
 #include "platform/headless.h"
+#include "screens/quit_ask.h"
 #include "tests/test_support.h"
 #include "world/map.h"
 
@@ -133,7 +134,7 @@ TEST_F(MainLoopTest, LoadSceneResetsCameraAndStageState) {
   EXPECT_EQ(fake::CallsOf(fake::Op::Log)[0].text, "read errer\n");
 }
 
-TEST_F(MainLoopTest, FrameStepsLoadRunUnloadAndEscapeEndsWithoutPresent) {
+TEST_F(MainLoopTest, FrameStepsLoadRunUnloadEscapeAsksAndTheCloseButtonQuitsAtOnce) {
   GameStartup(dir_.path(), dir_.path());
   EXPECT_EQ(GameFrame(), FrameResult::Continue);  // load
   EXPECT_EQ(g_mainState, 1);
@@ -144,11 +145,13 @@ TEST_F(MainLoopTest, FrameStepsLoadRunUnloadAndEscapeEndsWithoutPresent) {
   EXPECT_EQ(g_mainState, 0);
   EXPECT_EQ(fake::CallsOf(fake::Op::Present).size(), 3u);
   fake::SetKey(KEY_ESCAPE, true);
-  EXPECT_EQ(GameFrame(), FrameResult::Quit);
-  EXPECT_EQ(fake::CallsOf(fake::Op::Present).size(), 3u);
+  EXPECT_EQ(GameFrame(), FrameResult::Continue) << "Escape asks first";
+  EXPECT_TRUE(QuitAskOpen());
+  EXPECT_EQ(fake::CallsOf(fake::Op::Present).size(), 4u);
   fake::SetKey(KEY_ESCAPE, false);
-  fake::SetQuit(true);
+  fake::SetQuit(true);  // the window's close button does not ask
   EXPECT_EQ(GameFrame(), FrameResult::Quit);
+  EXPECT_EQ(fake::CallsOf(fake::Op::Present).size(), 4u);
   GameShutdown();
 }
 

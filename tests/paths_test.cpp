@@ -108,9 +108,11 @@ TEST_F(PathsTest, TheFirstSaveMakesTheUserFolderAndOnlyWhenAsked) {
   // The runner and the build tree never make a missing save folder.
   g_makeSaveRoot = false;
   g_saveRoot = dir_.path() + "other/";
+  testing::internal::CaptureStderr();
   SaveKeyConfig();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "quillomere: cannot save configsave.dat\n")
+      << "the failed save is reported";
   EXPECT_FALSE(fs::exists(dir_.path() + "other"));
-  EXPECT_EQ(fake::CallsOf(fake::Op::Log).size(), 1u) << "the failed save is reported";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "player/overlay.h"
 #include "player/timer.h"
 #include "screens/fades.h"
+#include "screens/howto.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -143,23 +144,27 @@ TEST_F(PlayerObjectsTest, ContinueMenuChoices) {
   }
 }
 
-TEST_F(PlayerObjectsTest, PauseMenuMovesWithinItsThreeEntriesAndResumesTheMusic) {
+TEST_F(PlayerObjectsTest, PauseMenuMovesWithinItsFourEntriesAndResumesTheMusic) {
   g_curMusic = g_music[1];
   g_stagePhase = 1;
   auto* menu = new C_hefect2(256, 192, C_hefect2::kPauseMenu);
   AddFront(menu);
   EXPECT_EQ(menu->updateOrder, 10);
-  const int expected[] = {0, 1, 2, 2, 1};
-  const int keys[] = {KEY_UP, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_UP};
-  for (int i = 0; i < 5; ++i) {
+  const int expected[] = {0, 1, 2, 3, 3, 2};
+  const int keys[] = {KEY_UP, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_UP};
+  for (int i = 0; i < 6; ++i) {
     Hold({keys[i]});
     menu->update();
     EXPECT_EQ(menu->menuChoice, expected[i]) << i;
     Hold({});
     menu->update();
   }
-  Hold({KEY_UP});
-  menu->update();
+  for (int i = 0; i < 2; ++i) {
+    Hold({KEY_UP});
+    menu->update();
+    Hold({});
+    menu->update();
+  }
   fake::ClearCalls();
   Hold({KEY_Z});
   menu->update();
@@ -169,6 +174,56 @@ TEST_F(PlayerObjectsTest, PauseMenuMovesWithinItsThreeEntriesAndResumesTheMusic)
   ASSERT_EQ(plays.size(), 1u);
   EXPECT_EQ(plays[0].handle, g_curMusic);
   EXPECT_EQ(plays[0].i4, 0) << "resumes where the pause stopped it";
+}
+
+TEST_F(PlayerObjectsTest, ThePauseMenuDrawsAboveTheStageThePauseKeyResumesAndHelpOpens) {
+  g_curMusic = g_music[1];
+  g_stagePhase = 1;
+  auto* menu = new C_hefect2(256, 192, C_hefect2::kPauseMenu);
+  AddFront(menu);
+  // The player (40), the pursuer and hazards (25..1010) are drawn first, the fades (0) after.
+  AddFront(new Probe("player", 0, 40));
+  AddFront(new Probe("front hazard", 0, 25));
+  AddBack(new Probe("fade", 0, 0));
+  DrawAll();
+  std::vector<std::string> order;
+  for (C_obj* o : g_objList) order.push_back(o->name);
+  EXPECT_EQ(order, (std::vector<std::string>{"player", "front hazard", "hefect2", "fade"}));
+
+  // Down to "how to play": the page opens over the menu, which waits for it.
+  for (int i = 0; i < 3; ++i) {
+    Hold({KEY_DOWN});
+    menu->update();
+    Hold({});
+    menu->update();
+  }
+  Hold({KEY_Z});
+  menu->update();
+  auto* page = Front<C_howto>();
+  ASSERT_NE(page, nullptr);
+  Hold({});
+  menu->update();
+  Hold({KEY_C});
+  menu->update();
+  EXPECT_EQ(menu->resumeOnRelease, 0) << "the page is open: the menu waits";
+  g_objList.remove(page);
+  delete page;
+  Hold({});
+  menu->update();
+
+  fake::ClearCalls();
+  Hold({KEY_C});
+  menu->update();
+  Hold({KEY_C});
+  menu->update();
+  EXPECT_EQ(g_stagePhase, 1) << "resumes only once let go, so it does not pause again";
+  Hold({});
+  menu->update();
+  EXPECT_EQ(g_stagePhase, 0);
+  EXPECT_EQ(menu->lifeState, 2);
+  const auto plays = fake::CallsOf(fake::Op::SoundPlay);
+  ASSERT_EQ(plays.size(), 1u);
+  EXPECT_EQ(plays[0].handle, g_curMusic);
 }
 
 TEST_F(PlayerObjectsTest, CountdownPictureTimeline) {

@@ -205,10 +205,11 @@ TEST_F(InputSourceTest, AReplayReadsOnlyEscapeFromTheKeyboard) {
   ReadMousePos(&x, &y);
   EXPECT_EQ(x * 1000 + y, 30040);
 
-  fake::SetKey(KEY_ESCAPE, true);  // ...except Escape
+  fake::SetKey(KEY_ESCAPE, true);  // ...except Escape, which ends the replay at once
   TakeFrameInput();
   ReadKeyboard();
-  EXPECT_EQ(g_keyCount[KEY_ESCAPE], 1);
+  EXPECT_EQ(g_keyCount[KEY_ESCAPE], 0) << "the game never sees it: it does not ask";
+  EXPECT_TRUE(LiveEscapeHeld());
   EXPECT_EQ(g_keyCount[KEY_Z], 2);
   TakeFrameInput();
   EXPECT_EQ(ReadMouseButtons(), 1);
@@ -219,6 +220,7 @@ TEST_F(InputSourceTest, AReplayReadsOnlyEscapeFromTheKeyboard) {
   TakeFrameInput();
   ReadKeyboard();
   EXPECT_EQ(g_keyCount[KEY_ESCAPE], 0);
+  EXPECT_FALSE(LiveEscapeHeld());
 }
 
 TEST_F(InputSourceTest, ARecordingHoldsWhatTheGameReadAndEscapeEndsIt) {
@@ -234,11 +236,16 @@ TEST_F(InputSourceTest, ARecordingHoldsWhatTheGameReadAndEscapeEndsIt) {
     EXPECT_EQ(GameFrame(), FrameResult::Continue);
     for (int k : keys) fake::SetKey(k, false);
   }
-  fake::SetKey(KEY_ESCAPE, true);
-  EXPECT_EQ(GameFrame(), FrameResult::Quit);
+  // Escape asks; up to "quit" and confirm: the recording holds the answer too.
+  const std::vector<int> answer = {KEY_ESCAPE, KEY_UP, KEY_Z};
+  for (size_t i = 0; i < answer.size(); ++i) {
+    fake::SetKey(answer[i], true);
+    EXPECT_EQ(GameFrame(), i + 1 < answer.size() ? FrameResult::Continue : FrameResult::Quit);
+    fake::SetKey(answer[i], false);
+  }
   recorder.finish("end");
-  EXPECT_EQ(out.str(), "1-2 Z\n4 X LEFT\n6 ESC\n# end\n");
-  EXPECT_EQ(recorder.frames(), 6);
+  EXPECT_EQ(out.str(), "1-2 Z\n4 X LEFT\n6 ESC\n7 UP\n8 Z\n# end\n");
+  EXPECT_EQ(recorder.frames(), 8);
 }
 
 TEST(LaunchArgs, RecordAndReplayAreReadAndMistakesRefused) {

@@ -5,6 +5,9 @@
 
 #include "app/assets.h"
 #include "app/input.h"
+#include "screens/notice.h"
+#include "screens/quit_ask.h"
+#include "screens/ui.h"
 #include "world/map.h"
 
 std::string Probe::log;
@@ -44,6 +47,9 @@ void GameTest::SetUp() {
   }
   g_objList.clear();
   fake::Reset();
+  NoticeReset();
+  QuitAskReset();
+  ui::SetPageOpen(false);
   g_dataRoot = dir_.path();
   g_saveRoot = dir_.path();
   g_mainState = 0;

@@ -13,6 +13,6 @@ struct CaptionNote {
 constexpr int kNoteW = 512, kNoteH = 48;
 
 // The title's subtitle, the game over's line and the true ending's subtitle.
-constexpr CaptionNote kBackgroundNotes[] = {{8, 0, 134}, {11, 1, 146}, {12, 2, 112}};
+constexpr CaptionNote kBackgroundNotes[] = {{8, 0, 134}, {11, 1, 128}, {12, 2, 112}};
 // The line under "MISS!" on the falling banner (a 320-wide picture).
 constexpr CaptionNote kBannerNote = {7, 3, 188};

@@ -45,9 +45,16 @@ std::vector<int> Range(int from, int to, std::set<int> skip = {}) {
   return out;
 }
 
+// Rows 0-18 (row 12 ends two cells early, row 18 after 17 cells), then row 19's 24.
+std::vector<int> Glyphs() {
+  std::vector<int> cells = Range(0, 556, {388, 389});
+  for (int c : Range(570, 593)) cells.push_back(c);
+  return cells;
+}
+
 const SheetCase kSheets[] = {
-    {"文字.png", 30, 20, 36, 32, Range(0, 556, {388, 389})},
-    {"選択.png", 4, 6, 256, 128, {0, 1, 2, 4, 5, 6, 8, 9}},
+    {"文字.png", 30, 20, 36, 32, Glyphs()},
+    {"選択.png", 4, 6, 256, 128, Range(0, 22, {3, 7, 10, 11})},
     {"よこなが.png", 4, 4, 512, 192, {0}},
     {"立ち絵.png", 8, 5, 320, 480,
      {1, 2, 3, 6, 7, 9, 10, 15, 16, 17, 18, 19, 20, 21, 22, 25, 27, 29, 30, 31, 32}},
@@ -188,7 +195,8 @@ TEST(UiSheets, LifeFrameSitsUnderTheBarAndMenusShowTheirChoice) {
     EXPECT_EQ(p.Alpha(x0 + x, y0 + 63), 255) << x;
   }
   // Each highlighted choice is its own picture.
-  for (auto pair : {std::pair<int, int>{0, 1}, {1, 2}, {0, 2}, {4, 5}, {8, 9}}) {
+  for (auto pair : {std::pair<int, int>{0, 1}, {1, 2}, {0, 2}, {4, 5}, {8, 9}, {12, 13}, {14, 15},
+                    {16, 17}, {18, 19}, {20, 21}}) {
     EXPECT_FALSE(SameCell(p, 4, 256, 128, pair.first, pair.second))
         << "cells " << pair.first << " and " << pair.second;
   }

@@ -61,7 +61,7 @@ wait_for_exit() {  # frames are paced to 16 ms but may run slower on a busy mach
 # Record: Z until the game answers (assets may still be loading when the window
 # appears), then the menu's start, a few confirms in the opening story, its skip,
 # and on the stage after the countdown a walk, a jump, an attack and a crouch;
-# leave with Escape.
+# leave with Escape and the answer "quit" (up, confirm).
 "$game" --record "$work/rec.txt" >"$work/record.log" 2>&1 &
 game_pid=$!
 wid=$(game_window) || fail "no window while recording"
@@ -84,16 +84,20 @@ for key in Right x z Left Down; do
   tap "$key" 0.5
   sleep 0.2
 done
-xdotool keydown --window "$wid" Escape
-wait_for_exit || fail "recording: the game did not end well after Escape"
-xdotool keyup --window "$wid" Escape 2>/dev/null
+for key in Escape Up z; do
+  tap "$key" 0.2
+  sleep 0.2
+done
+wait_for_exit || fail "recording: the game did not end well after Escape and quit"
 
 end=$(sed -n 's/^# end: //p' "$work/rec.txt")
 [ -n "$end" ] || fail "the recording has no end line"
 grep -q "^quillomere: end: $end\$" "$work/record.log" || fail "the game reported another end than it wrote"
 frames=$(sed 's/.*frames=\([0-9]*\).*/\1/' <<<"$end")
 [ "$frames" -gt 100 ] || fail "only $frames frames recorded"
-grep -q " ESC$" "$work/rec.txt" || fail "the recording does not end with Escape"
+grep -q " ESC$" "$work/rec.txt" || fail "the recording holds no Escape"
+[ "$(grep -v '^#' "$work/rec.txt" | tail -n1 | awk '{print $2}')" = Z ] ||
+  fail "the recording does not end with the answer's Z"
 
 # Replay headless: the trace's last frame is the recorded end.
 "$sim" --input "$work/rec.txt" --frames $((frames + 500)) --trace "$work/t.jsonl" \
@@ -119,7 +123,7 @@ rm -f "$work/game/data/"*.dat
 "$game" --replay "$work/rec.txt" >"$work/replay.log" 2>&1 &
 game_pid=$!
 wid=$(game_window) || fail "no window while replaying"
-wait_for_exit || fail "the window replay did not end by the recorded Escape"
+wait_for_exit || fail "the window replay did not end by the recorded answer"
 grep -q "^quillomere: end: $end\$" "$work/replay.log" ||
   fail "the window replay ended elsewhere: $(grep end: "$work/replay.log"), recorded $end"
 

@@ -66,12 +66,17 @@ else
   fail "--shot 3 wrote no file"
 fi
 
-# Escape held from frame 2 ends the run early with status 0.
-printf '# leave at once\n2 ESC\n' >"$work/esc.txt"
+# Escape at frame 2 asks; up to "quit" and Z end the run early with status 0.
+printf '# leave early\n2 ESC\n3 UP\n4 Z\n' >"$work/esc.txt"
 "$sim" --frames 100 --input "$work/esc.txt" --trace "$work/esc.jsonl" 2>"$work/err"
 status=$?
 [ "$status" -eq 0 ] || fail "Escape: exit status $status: $(cat "$work/err")"
-[ "$(wc -l <"$work/esc.jsonl")" -eq 2 ] || fail "Escape at frame 2: $(wc -l <"$work/esc.jsonl") trace lines, want 2"
+[ "$(wc -l <"$work/esc.jsonl")" -eq 4 ] || fail "quit at frame 4: $(wc -l <"$work/esc.jsonl") trace lines, want 4"
+# Escape alone only asks: the run goes on to its last frame.
+printf '2 ESC\n' >"$work/esc.txt"
+"$sim" --frames 30 --input "$work/esc.txt" --trace "$work/esc.jsonl" 2>"$work/err" ||
+  fail "Escape alone: non-zero exit: $(cat "$work/err")"
+[ "$(wc -l <"$work/esc.jsonl")" -eq 30 ] || fail "Escape alone ended the run"
 
 # --steer: one input line per frame in, one trace line per frame out; ends at EOF.
 printf 'RIGHT\n\nbogus\n' >"$work/steer.txt"

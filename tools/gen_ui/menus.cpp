@@ -3,6 +3,9 @@
 // screen (88, 24) under the red bar; the title menu (8-9) is centred at
 // (256, 320), above the best-score row at the bottom of the title screen.
 // select_en.png is the same sheet with English labels in their place.
+// The longer menus (title 12-15, pause 16-19) and the quit question (20-21) keep
+// their newer rows blank: the game writes those labels in the player's language.
+// Cell 22 is a lone selection bar for the option and help pages.
 #include <cmath>
 
 #include "sheets.h"
@@ -12,7 +15,7 @@ namespace gen {
 namespace {
 
 struct MenuItem {
-  const char* label;  // text key
+  const char* label;  // text key; null leaves the row for the game's own text
   const char* sub;    // the small English line under a Japanese label
 };
 
@@ -40,6 +43,24 @@ constexpr MenuLayout kContinueLayout{20,          10, 216, 108, "menu.continue",
                                      "CONTINUE?", 46, 32,  26,  16};
 // English labels stand alone, a little larger, in the proportional face.
 constexpr double kLatinLabelGrow = 1.0;
+const MenuItem kPauseItems4[] = {{"menu.pause.resume", "RESUME"},
+                                 {"menu.pause.restart", "RESTART"},
+                                 {"menu.pause.title", "TITLE"},
+                                 {nullptr, nullptr}};
+const MenuItem kTitleItems4[] = {{"menu.title.start", "START"},
+                                 {"menu.title.kconf", "KEY CONFIG"},
+                                 {nullptr, nullptr},
+                                 {nullptr, nullptr}};
+const MenuItem kQuitItems[] = {{nullptr, nullptr}, {nullptr, nullptr}};
+
+constexpr MenuLayout kPauseLayout4{20, 2, 216, 124, "menu.pause", "PAUSE", 35, 22, 20, 14};
+constexpr MenuLayout kTitleLayout4{18, 2, 220, 122, nullptr, nullptr, 9, 28, 24, 15};
+// The question is written by the game above the two rows.
+constexpr MenuLayout kQuitLayout{16, 8, 224, 112, nullptr, nullptr, 48, 30, 26, 16};
+struct Bar {
+  double x, y, w, h;
+};
+constexpr Bar kLoneBar{8, 52, 240, 24};
 constexpr MenuLayout kTitleLayout{18, 4, 220, 86, nullptr, nullptr, 14, 36, 28, 16};
 
 // The life bar the game fills in red: screen x 24..151, y 15..31, with the
@@ -70,6 +91,7 @@ void DrawMenu(cairo_t* cr, const MenuLayout& m, const MenuItem* items, int count
     const double top = m.y + m.firstItemY + i * m.pitch;
     const bool on = i == selected;
     if (on) DrawHighlight(cr, m.x + 10, top, m.w - 20, m.itemH);
+    if (items[i].label == nullptr) continue;
     const double base = top + m.itemH / 2 + m.labelSize * 0.38;
     TextStyle label{m.labelSize + (en ? kLatinLabelGrow : 0), on ? p.text : p.textDim,
                     p.textOutline, on ? 2.0 : 1.5};
@@ -149,6 +171,22 @@ std::unique_ptr<Sheet> SelectSheet(Lang lang) {
   for (int k = 0; k < 2; ++k) {
     CellCtx cr(*sheet, 8 + k);
     DrawMenu(cr, kTitleLayout, kTitleItems, 2, k, lang);
+  }
+  for (int k = 0; k < 4; ++k) {
+    CellCtx cr(*sheet, 12 + k);
+    DrawMenu(cr, kTitleLayout4, kTitleItems4, 4, k, lang);
+  }
+  for (int k = 0; k < 4; ++k) {
+    CellCtx cr(*sheet, 16 + k);
+    DrawMenu(cr, kPauseLayout4, kPauseItems4, 4, k, lang);
+  }
+  for (int k = 0; k < 2; ++k) {
+    CellCtx cr(*sheet, 20 + k);
+    DrawMenu(cr, kQuitLayout, kQuitItems, 2, k, lang);
+  }
+  {
+    CellCtx cr(*sheet, 22);
+    DrawHighlight(cr, kLoneBar.x, kLoneBar.y, kLoneBar.w, kLoneBar.h);
   }
   return sheet;
 }

@@ -233,13 +233,15 @@ void GameOver(cairo_t* cr) {
     cairo_set_source_rgba(cr, 1, 1, 0.9, rng.Range(0.3, 0.9));
     cairo_fill(cr);
   }
-  Text(cr, "GAME OVER", 256, 130, 62, Align::kCentre, C(255, 90, 110), 4, 4, C(20, 10, 30));
-  Caption(cr, "over.caught", 256, 170, 20, Align::kCentre, {1, 1, 1}, 2, 0.4, C(20, 10, 30));
+  // The screen shows rows 32..416: the words sit high enough for the continue box
+  // (screen y 146..254) to come between them and the two, whose feet stay inside.
+  Text(cr, "GAME OVER", 256, 112, 62, Align::kCentre, C(255, 90, 110), 4, 4, C(20, 10, 30));
+  Caption(cr, "over.caught", 256, 152, 20, Align::kCentre, {1, 1, 1}, 2, 0.4, C(20, 10, 30));
   // The boy sits caught, the girl stands over him, lit by a spotlight.
-  cairo_pattern_t* g = cairo_pattern_create_radial(256, 400, 10, 256, 400, 170);
+  cairo_pattern_t* g = cairo_pattern_create_radial(256, 372, 10, 256, 372, 170);
   cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.95, 0.7, 0.45);
   cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.95, 0.7, 0);
-  Ellipse(cr, 256, 400, 170, 50);
+  Ellipse(cr, 256, 372, 170, 50);
   cairo_set_source(cr, g);
   cairo_fill(cr);
   cairo_pattern_destroy(g);
@@ -253,14 +255,14 @@ void GameOver(cairo_t* cr) {
   sit.kneeFar = 0.7;
   sit.armNear = -0.55;
   sit.armFar = -0.8;
-  Figure(cr, kBoyStyle, sit, 290, 410, 1.3);
+  Figure(cr, kBoyStyle, sit, 290, 384, 1.2);
   Pose stand;
   stand.face = Face::kSmile;
   stand.armNear = 0.5;
   stand.elbowNear = -1.6;
   stand.armFar = -0.4;
   stand.elbowFar = 1.5;
-  Figure(cr, kGirlStyle, stand, 200, 410, 1.3);
+  Figure(cr, kGirlStyle, stand, 200, 384, 1.2);
 }
 
 void TrueEnding(cairo_t* cr) {

@@ -1,0 +1,54 @@
+#include "screens/notice.h"
+
+#include <cstdio>
+
+#include "app/text.h"
+#include "platform/encoding.h"
+#include "platform/video.h"
+#include "screens/ui.h"
+
+namespace {
+
+struct NoticeTable {
+  // At the top, clear of every menu; over the life bar and clock for a moment.
+  int left = 56, top = 6, right = 456, bottom = 46;
+  double textTop = 17.0;
+};
+constexpr NoticeTable kNotice;
+
+struct NoticeState {
+  std::string key;
+  int framesLeft = 0;
+};
+NoticeState g_notice;
+
+}  // namespace
+
+void ShowNotice(const char* textKey, int frames) {
+  g_notice.key = textKey;
+  g_notice.framesLeft = frames;
+}
+
+void NoticeStep() {
+  if (g_notice.framesLeft > 0 && --g_notice.framesLeft == 0) g_notice.key.clear();
+}
+
+void NoticeDraw() {
+  if (g_notice.key.empty()) return;
+  ui::Panel(kNotice.left, kNotice.top, kNotice.right, kNotice.bottom);
+  ui::LabelCentred(ui::GlyphText(TextUtf8(g_notice.key.c_str())), plat::kScreenW / 2.0,
+                   kNotice.textTop);
+}
+
+const std::string& NoticeShown() {
+  return g_notice.key;
+}
+
+void NoticeReset() {
+  g_notice = NoticeState{};
+}
+
+void ReportSaveFailure(const std::string& fileName) {
+  std::fprintf(stderr, "quillomere: cannot save %s\n", plat::Cp932ToUtf8(fileName).c_str());
+  ShowNotice("msg.save_failed_screen");
+}

@@ -1,0 +1,18 @@
+// A short message in the game's own look over every screen for a few seconds:
+// a failed save, the key assignment restored on the title. It outlives scene
+// changes, so a message shown as a screen fades out is still read on the next.
+#pragma once
+#include <string>
+
+// Shows the text of `textKey` (replacing any message shown) for `frames` frames.
+void ShowNotice(const char* textKey, int frames = 180);
+// Once a frame after the scene's update: counts the message down.
+void NoticeStep();
+// Above everything the scene drew.
+void NoticeDraw();
+// The key of the message on screen, or empty.
+const std::string& NoticeShown();
+void NoticeReset();
+
+// A save file could not be written: one line on stderr naming it, and the message.
+void ReportSaveFailure(const std::string& fileName);

@@ -1,0 +1,121 @@
+#include "screens/ui.h"
+
+#include "app/assets.h"
+#include "app/input.h"
+#include "app/input_source.h"
+#include "app/text.h"
+#include "platform/encoding.h"
+#include "platform/video.h"
+#include "story/glyph_font.h"
+
+namespace ui {
+namespace {
+
+struct UiTable {
+  int leftButton = 1;
+  int barCell = 22;  // of the menu sheet
+  int glassAlpha = 244;
+  plat::Colour glass = 0x161B3E, rim = 0xF0E2B6, inner = 0x5C6399;
+  double menuLabelSize = 11.0;  // near the generated menus' own labels
+  int dimAlpha = 150;
+};
+constexpr UiTable kUi;
+bool g_pageOpen = false;
+
+}  // namespace
+
+bool PageOpen() {
+  return g_pageOpen;
+}
+void SetPageOpen(bool open) {
+  g_pageOpen = open;
+}
+
+bool Confirm() {
+  return actionCount(ACT_ATTACK) == 1 || g_keyCount[kKeyEnter] == 1;
+}
+bool Up() {
+  return actionCount(ACT_UP) == 1;
+}
+bool Down() {
+  return actionCount(ACT_DOWN) == 1;
+}
+bool Left() {
+  return actionCount(ACT_LEFT) == 1;
+}
+bool Right() {
+  return actionCount(ACT_RIGHT) == 1;
+}
+bool Back() {
+  return actionCount(ACT_JUMP) == 1;
+}
+
+bool ClickLatch::Fresh(int* x, int* y) {
+  const bool now = (ReadMouseButtons() & kUi.leftButton) != 0;
+  const bool fresh = now && !down_;
+  down_ = now;
+  if (fresh) ReadMousePos(x, y);
+  return fresh;
+}
+
+std::string GlyphText(const std::string& utf8) {
+  if (g_lang != Lang::Ja) return plat::Utf8ToCp932(utf8);
+  std::string wide;
+  for (unsigned char c : utf8) {
+    if (c == ' ') {
+      wide += "\u3000";
+    } else if (c > 0x20 && c < 0x7F) {
+      // U+FF01..U+FF5E follow ASCII 0x21..0x7E in order: EF BC 81.. and EF BD 80..
+      const unsigned code = 0xFF01u + (c - 0x21u);
+      wide += static_cast<char>(0xE0 | (code >> 12));
+      wide += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+      wide += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+      wide += static_cast<char>(c);
+    }
+  }
+  return plat::Utf8ToCp932(wide);
+}
+
+void Label(const std::string& cp932, double left, double top, double size, int alpha) {
+  if (alpha < 255) plat::SetBlendMode(plat::Blend::Alpha, alpha);
+  drawGlyphText(cp932, 1, left, top, size);
+  if (alpha < 255) plat::SetBlendMode(plat::Blend::None, 0);
+}
+
+void MenuLabel(const std::string& cp932, double left, double middle, bool chosen) {
+  // The glyphs' middle is 0.7 of the size below the top.
+  Label(cp932, left, middle - 0.7 * kUi.menuLabelSize, kUi.menuLabelSize,
+        chosen ? 255 : kUi.dimAlpha);
+}
+
+double LabelWidth(const std::string& cp932, double size) {
+  return glyphTextWidth(cp932, size);
+}
+
+void LabelCentred(const std::string& cp932, double centreX, double top, double size) {
+  Label(cp932, centreX - LabelWidth(cp932, size) / 2, top, size);
+}
+
+void Panel(int x1, int y1, int x2, int y2) {
+  plat::SetBlendMode(plat::Blend::Alpha, kUi.glassAlpha);
+  plat::FillBox(x1, y1, x2, y2, kUi.glass);
+  plat::SetBlendMode(plat::Blend::None, 0);
+  // A cream rim two pixels wide and an inner hairline, as the generated menus have.
+  plat::FillBox(x1, y1, x2, y1 + 2, kUi.rim);
+  plat::FillBox(x1, y2 - 2, x2, y2, kUi.rim);
+  plat::FillBox(x1, y1, x1 + 2, y2, kUi.rim);
+  plat::FillBox(x2 - 2, y1, x2, y2, kUi.rim);
+  plat::FillBox(x1 + 4, y1 + 4, x2 - 4, y1 + 5, kUi.inner);
+  plat::FillBox(x1 + 4, y2 - 5, x2 - 4, y2 - 4, kUi.inner);
+  plat::FillBox(x1 + 4, y1 + 4, x1 + 5, y2 - 4, kUi.inner);
+  plat::FillBox(x2 - 5, y1 + 4, x2 - 4, y2 - 4, kUi.inner);
+}
+
+void Bar(double cx, double cy) {
+  // The bar is centred in its cell.
+  plat::DrawRotaPicture(static_cast<float>(cx), static_cast<float>(cy), 1.0f, 0.0f,
+                        SelectPics()[kUi.barCell], true);
+}
+
+}  // namespace ui

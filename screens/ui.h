@@ -1,0 +1,56 @@
+// Pieces shared by the newer menus and pages (quit question, how to play,
+// options): labels in the sprite font, the menu keys, clicks and the page panel.
+#pragma once
+#include <string>
+
+namespace ui {
+
+constexpr int kKeyEnter = 28, kKeySpace = 57;
+
+// Fresh this frame: confirm is the attack action or Enter.
+bool Confirm();
+bool Up();
+bool Down();
+bool Left();
+bool Right();
+// The jump action: leaves a page.
+bool Back();
+
+// One press of the left button gives one click, however long it is held. A new
+// latch takes the button as held: the press that made its screen is not its click.
+class ClickLatch {
+ public:
+  // True on the frame the button goes down; the pointer then in *x, *y.
+  bool Fresh(int* x, int* y);
+
+ private:
+  bool down_ = true;
+};
+
+// UTF-8 text made ready for the sprite font (CP932): in Japanese the ASCII signs,
+// letters and digits become their full-width forms, which the glyph sheet has.
+std::string GlyphText(const std::string& utf8);
+
+// CP932 text in the sprite font, its top-left corner at (left, top); `size` 12
+// is the glyph sheet's natural size. Below 255 `alpha` dims it, as the menu
+// pictures dim the rows not chosen.
+void Label(const std::string& cp932, double left, double top, double size = 12.0, int alpha = 255);
+// A menu row's label: full strength when chosen, dimmed otherwise.
+void MenuLabel(const std::string& cp932, double left, double middle, bool chosen);
+// Width the label takes at that size.
+double LabelWidth(const std::string& cp932, double size = 12.0);
+// The label centred on x.
+void LabelCentred(const std::string& cp932, double centreX, double top, double size = 12.0);
+
+// Pages (how to play, options) open over a menu, which waits while one is open:
+// from the page's making until it is destroyed, so the key that closed it is not
+// seen by the menu as well.
+bool PageOpen();
+void SetPageOpen(bool open);
+
+// A page's glass panel in the menus' colours, from (x1, y1) to (x2, y2).
+void Panel(int x1, int y1, int x2, int y2);
+// The generated selection bar (240 x 24) centred on (cx, cy).
+void Bar(double cx, double cy);
+
+}  // namespace ui
