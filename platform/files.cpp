@@ -8,6 +8,9 @@
 #include <cstdio>
 
 #include "platform/encoding.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web.h"
+#endif
 
 namespace plat {
 
@@ -40,6 +43,10 @@ bool ReadWholeFile(const std::string& path, std::string* out) {
 }
 
 bool WriteFileAtomic(const std::string& path, const std::string& data) {
+#ifdef __EMSCRIPTEN__
+  // A browser that refused its storage, or found it full, would keep nothing.
+  if (!web::SaveStorageUsable()) return false;
+#endif
   const std::string target = Cp932ToUtf8(path);
   const std::string temp = target + ".tmp";
   std::FILE* f = std::fopen(temp.c_str(), "wb");
@@ -50,6 +57,9 @@ bool WriteFileAtomic(const std::string& path, const std::string& data) {
   ok = (std::fclose(f) == 0) && ok;
   if (ok) ok = std::rename(temp.c_str(), target.c_str()) == 0;
   if (!ok) std::remove(temp.c_str());
+#ifdef __EMSCRIPTEN__
+  if (ok) web::FlushSaveFolder();
+#endif
   return ok;
 }
 

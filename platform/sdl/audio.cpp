@@ -17,6 +17,7 @@
 #include <SDL_mixer.h>
 
 #include <cstdio>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,9 @@
 #include "platform/sdl/mp3_pcm.h"
 #include "platform/sdl/pcm_wav.h"
 #include "platform/sdl/sdl_internal.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/sounds.h"
+#endif
 
 namespace plat {
 namespace sdl {
@@ -50,6 +54,9 @@ struct Sound {
   // Silent bookkeeping, so IsSoundPlaying answers the same without a device:
   // a play counts as running from its start until StopSound.
   bool silentPlaying = false;
+#ifdef __EMSCRIPTEN__
+  bool silentLoop = false;  // started looping before the browser had decoded it
+#endif
 };
 
 struct AudioState {
@@ -199,6 +206,41 @@ SoundFile ReadSoundFile(const std::string& path) {
   return file;
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser's data keeps every sound as Ogg Vorbis beside the name asked for.
+// The browser decodes it off the main thread (platform/web/sounds.cpp); until
+// then the sound is silent, with its play state kept as without a device.
+int LoadBrowserSound(const std::string& path) {
+  const std::string utf8 = Cp932ToUtf8(path);
+  const size_t dot = utf8.find_last_of('.');
+  const int handle = static_cast<int>(g_audio.sounds.size());
+  if (dot == std::string::npos || !web::DecodeSoundFile(utf8.substr(0, dot) + ".ogg", handle))
+    return -1;
+  Sound s;
+  s.firstChannel = handle * kSoundBuffers;
+  if (g_audio.deviceOpen) Mix_AllocateChannels(s.firstChannel + kSoundBuffers);
+  g_audio.sounds.push_back(std::move(s));
+  return handle;
+}
+
+void AttachDecodedSound(int handle, const std::int16_t* samples, size_t count) {
+  Sound* s = Find(handle);
+  if (!s || s->chunk || !MayHaveDevice() || count == 0) return;
+  SoundFile file;
+  file.pcm = LargeBuffer(count * sizeof(std::int16_t));
+  if (!file.pcm.get()) return;
+  std::memcpy(file.pcm.get(), samples, count * sizeof(std::int16_t));
+  file.samples = count;
+  s->chunk = MakeChunk(&file, s);
+  // Music that began before its samples came starts now, from the beginning.
+  if (s->chunk && s->silentPlaying && s->silentLoop && OpenDevice()) {
+    s->silentPlaying = false;
+    Mix_Volume(Channel(*s, 0), s->volume);
+    Mix_PlayChannel(Channel(*s, 0), s->chunk, -1);
+  }
+}
+#endif
+
 }  // namespace sdl
 
 void PrefetchSounds(const std::vector<std::string>& paths) {
@@ -215,6 +257,9 @@ int LoadSound(const std::string& path) {
       file.read = ReadWholeFile(path, &file.bytes) && !file.bytes.empty();
     }
   }
+#ifdef __EMSCRIPTEN__
+  if (!file.read) return sdl::LoadBrowserSound(path);
+#endif
   if (!file.read) return -1;
   sdl::Sound s;
   s.firstChannel = static_cast<int>(g_audio.sounds.size()) * kSoundBuffers;
@@ -283,6 +328,9 @@ void PlaySound(int handle, Play mode, bool fromStart) {
   if (s->chunk) sdl::OpenDevice();  // may leave every sound silent
   if (!sdl::Audible(*s)) {
     s->silentPlaying = true;
+#ifdef __EMSCRIPTEN__
+    s->silentLoop = mode == Play::Loop;
+#endif
     return;
   }
   if (!fromStart) {

@@ -21,7 +21,7 @@ size_t PageRounded(size_t bytes) {
 }
 
 bool Mapped(size_t bytes) {
-#ifdef MADV_HUGEPAGE
+#if defined(MADV_HUGEPAGE) && !defined(__EMSCRIPTEN__)  // the browser's memory has no pages to map
   return bytes >= kLarge.minBytes;
 #else
   return false;

@@ -20,7 +20,11 @@ namespace {
 struct PrefetchConfig {
   unsigned maxThreads;
 };
+#ifdef __EMSCRIPTEN__
+constexpr PrefetchConfig kPrefetch = {0};  // the browser build runs without threads
+#else
 constexpr PrefetchConfig kPrefetch = {2};
+#endif
 
 enum class Kind { Picture, Sound };
 

@@ -95,6 +95,9 @@ bool MakeHeadlessTarget() {
 // rasterizer (Mesa's llvmpipe): a fifth of a second to start and more
 // processor time a frame than SDL's own software renderer.
 bool HasGraphicsDevice() {
+#ifdef __EMSCRIPTEN__
+  return true;  // the browser's WebGL
+#endif
   std::error_code ec;
   if (std::filesystem::exists("/dev/nvidia0", ec)) return true;
   for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {

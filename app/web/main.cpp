@@ -1,0 +1,175 @@
+// Entry point of the browser build. The page's data package holds the data
+// folder at /data; saves live at /saves, kept in the browser's storage. The
+// browser calls once for every displayed picture (see platform/web.h); the game
+// takes its fixed 60 steps a second from those calls.
+//
+// Arguments (the page turns ?replay=FILE&scene=N&frames=N&fast=1&trace=1 into them):
+// --replay FILE plays an input script back from the start of scene row N,
+// --frames N stops after N steps (default: the script's last frame), --fast takes
+// as many steps as fit in each displayed picture, and --trace collects a line of
+// state and the time taken per step. At the end the state is handed to the page for comparison
+// with the native runner.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/assets.h"
+#include "app/fixed_steps.h"
+#include "app/game.h"
+#include "app/globals.h"
+#include "app/input_script.h"
+#include "app/input_source.h"
+#include "app/paths.h"
+#include "platform/files.h"
+#include "platform/video.h"
+#include "platform/web.h"
+#include "player/kikuo.h"
+
+namespace {
+
+struct WebConfig {
+  const char* dataFolder;
+  const char* saveFolder;
+  double fastBudgetMs;  // --fast: steps taken per displayed picture, by time
+};
+constexpr WebConfig kWeb = {"/data", "/saves", 12.0};
+
+struct WebRun {
+  std::string replayPath;
+  int scene = -1;
+  int frames = 0;  // 0: no limit (a replay: its script's last frame)
+  bool fast = false, trace = false;
+
+  C_inputscript script;
+  C_scriptinput replay{&script, true};
+  C_fixedsteps steps;
+  bool started = false;
+  int taken = 0;
+  std::string traceText;
+  std::string stepMs;  // --trace: each step's time, comma-separated
+};
+WebRun g_run;
+
+bool ParseArgs(const std::vector<std::string>& args, std::string* error) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (a == "--fast") {
+      g_run.fast = true;
+    } else if (a == "--trace") {
+      g_run.trace = true;
+    } else if (a == "--replay" && hasValue) {
+      g_run.replayPath = args[++i];
+    } else if ((a == "--scene" || a == "--frames") && hasValue) {
+      int v = 0;
+      if (!ParseInt(args[++i], &v) || v < 0) {
+        *error = a + " wants a whole number, not " + args[i];
+        return false;
+      }
+      (a == "--scene" ? g_run.scene : g_run.frames) = v;
+    } else {
+      *error = "unknown argument " + a;
+      return false;
+    }
+  }
+  if (!g_run.replayPath.empty()) {
+    std::string text;
+    if (!plat::ReadWholeFile(g_run.replayPath, &text) || !g_run.script.parse(text, error)) {
+      *error =
+          "cannot read input script " + g_run.replayPath + (error->empty() ? "" : ": ") + *error;
+      return false;
+    }
+    if (g_run.frames == 0) g_run.frames = g_run.script.lastFrame();
+  }
+  return true;
+}
+
+std::string Number(double v) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.17g", v);
+  return buf;
+}
+
+// The state after a step, in the fields the native runner's trace has too.
+void AddTraceLine() {
+  std::string& t = g_run.traceText;
+  t += std::to_string(g_run.taken) + " scene=" + std::to_string(g_sceneNo) +
+       " phase=" + std::to_string(g_stagePhase) + " scroll=" + Number(g_scrollX) + "," +
+       Number(g_scrollY) + " clock=" + std::to_string(g_timeLeft) +
+       " defeats=" + std::to_string(g_destroyCount) + " exit=" + std::to_string(g_exitBit) +
+       " player=" + (g_player ? Number(g_player->x) + "," + Number(g_player->y) : "none") + "\n";
+}
+
+void Finish() {
+  if (!g_run.replayPath.empty()) {
+    const std::string end = EndStateText(InputFramesTaken()) +
+                            " clock=" + std::to_string(g_timeLeft) +
+                            " defeats=" + std::to_string(g_destroyCount);
+    if (g_run.trace) {
+      plat::web::ReportToPage("trace", g_run.traceText);
+      plat::web::ReportToPage("stepMs", g_run.stepMs);
+    }
+    plat::web::ReportToPage("end", end);
+    SetInputSource(nullptr);
+  }
+  GameShutdown();
+  plat::web::ShowGameEnded();
+}
+
+// One step; false once the game quits or the asked-for frames are done.
+bool Step() {
+  const int scene = g_sceneNo;
+  const double start = plat::web::NowMs();
+  const bool going = GameFrame() == FrameResult::Continue;
+  ++g_run.taken;
+  if (g_run.trace) g_run.stepMs += Number(plat::web::NowMs() - start) + ",";
+  if (g_run.taken == 1 || g_sceneNo != scene)
+    plat::web::ReportToPage("scene", std::to_string(g_sceneNo));
+  if (g_run.taken == 1)
+    plat::web::ReportToPage("firstFrameMs", Number(plat::web::NowMs()));  // since navigation
+  if (g_run.trace) AddTraceLine();
+  plat::web::ReportToPage("frames", std::to_string(g_run.taken));
+  return going && (g_run.frames == 0 || g_run.taken < g_run.frames);
+}
+
+bool DisplayFrame() {
+  if (!g_run.started) {
+    // Saves are read at start-up: wait for the browser's storage to hand them over.
+    if (!plat::web::SaveFolderReady()) return true;
+    GameStartup("", std::string(kWeb.saveFolder) + "/");
+    if (g_run.scene >= 0) g_sceneNo = g_run.scene;
+    if (!g_run.replayPath.empty()) SetInputSource(&g_run.replay);
+    g_run.started = true;
+  }
+  const double now = plat::web::NowMs();
+  int due = g_run.fast ? 1 : g_run.steps.due(now);
+  for (int i = 0; i < due; ++i) {
+    if (!Step()) {
+      Finish();
+      return false;
+    }
+    if (g_run.fast && plat::web::NowMs() - now < kWeb.fastBudgetMs) ++due;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  if (!ParseArgs(std::vector<std::string>(argv + 1, argv + argc), &error)) {
+    std::fprintf(stderr, "quillomere: %s\n", error.c_str());
+    plat::web::ReportToPage("error", error);
+    return 2;
+  }
+  plat::web::MountSaveFolder(kWeb.saveFolder);
+  std::error_code ec;
+  std::filesystem::current_path(kWeb.dataFolder, ec);
+  if (ec) std::fprintf(stderr, "quillomere: the page's data package has no %s\n", kWeb.dataFolder);
+  PrefetchAssetFiles();
+  if (!plat::Init(plat::InitOptions{})) return 1;
+  plat::web::RunEveryDisplayFrame(DisplayFrame);
+  return 0;
+}

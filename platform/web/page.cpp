@@ -1,0 +1,50 @@
+// The frame loop and the page's side of the browser build: the browser calls
+// once a displayed picture (requestAnimationFrame), never blocked by the game.
+#include <emscripten.h>
+
+#include "platform/web.h"
+
+namespace plat::web {
+namespace {
+
+bool (*g_frame)() = nullptr;
+
+void OnDisplayFrame() {
+  if (g_frame && !g_frame()) {
+    g_frame = nullptr;
+    emscripten_cancel_main_loop();
+  }
+}
+
+// Results for the page and its tests, kept under Module.quillomere.
+EM_JS(void, qm_report, (const char* key, const char* value), {
+  Module.quillomere = Module.quillomere || {};
+  Module.quillomere[UTF8ToString(key)] = UTF8ToString(value);
+});
+
+EM_JS(void, qm_game_ended, (), {
+  if (Module.onGameEnded) Module.onGameEnded();
+});
+
+}  // namespace
+
+void RunEveryDisplayFrame(bool (*frame)()) {
+  g_frame = frame;
+  // 0 frames a second: the display's own rate; no simulated infinite loop, so
+  // main returns and the page goes on.
+  emscripten_set_main_loop(OnDisplayFrame, 0, 0);
+}
+
+double NowMs() {
+  return emscripten_get_now();
+}
+
+void ReportToPage(const std::string& key, const std::string& value) {
+  qm_report(key.c_str(), value.c_str());
+}
+
+void ShowGameEnded() {
+  qm_game_ended();
+}
+
+}  // namespace plat::web

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# The browser build end to end: serves build-web/ on 127.0.0.1, drives the page
+# in Debian's headless chromium (page_test.mjs) and compares what it shows and
+# where it ends with the native headless runner: the title picture at the same
+# frame, the door-4 route's end state. Usage: web_page.sh [BUILD_DIR [WEB_DIR]]
+set -u
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+build="${1:-$root/build}"
+web="${2:-$root/build-web}"
+sim="$build/quillomere-sim"
+[ -x "$sim" ] || { echo "FAIL: $sim is not built"; exit 1; }
+[ -f "$web/quillomere.wasm" ] || { echo "FAIL: $web has no page (tools/web/build.sh)"; exit 1; }
+here="$root/tests/web"
+if [ ! -d "$here/node_modules/puppeteer-core" ]; then
+  (cd "$here" && npm ci --no-audit --no-fund >/dev/null) || { echo "FAIL: npm ci"; exit 1; }
+fi
+work=$(mktemp -d)
+server=""
+cleanup() {
+  [ -n "$server" ] && kill "$server" 2>/dev/null
+  rm -rf "$work" "$web/test"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+title_frame=30
+door4_frames=$(awk '/^[0-9]/ { split($1, r, "-"); last = r[length(r)] } END { print last }' \
+  "$root/tests/routes/door4.txt")
+"$sim" --frames "$title_frame" --shot "$title_frame:$work/native-title.png" 2>/dev/null ||
+  fail "native runner (title)"
+"$sim" --scene 1 --input "$root/tests/routes/door4.txt" --frames "$door4_frames" \
+  --trace "$work/native.jsonl" 2>/dev/null || fail "native runner (door 4)"
+# The browser's trace lines, in the same words, from the native trace.
+python3 - "$work" "$title_frame" <<'PY' || fail "native trace"
+import json, sys
+work, title = sys.argv[1], int(sys.argv[2])
+num = lambda v: repr(float(v)) if isinstance(v, float) else str(v)
+def g17(v):  # C's %.17g
+    return "%.17g" % v
+lines = []
+for o in map(json.loads, open(f"{work}/native.jsonl", encoding="utf-8")):
+    p = o["player"]
+    player = f"{g17(p['x'])},{g17(p['y'])}" if p else "none"
+    lines.append(f"{o['frame']} scene={o['sceneNo']} phase={o['stagePhase']} "
+                 f"scroll={g17(o['scroll'][0])},{g17(o['scroll'][1])} clock={o['timeLeft']} "
+                 f"defeats={o['destroyCount']} exit={o['exitBit']} player={player}")
+open(f"{work}/native-trace.txt", "w").write("\n".join(lines) + "\n")
+last = json.loads(open(f"{work}/native.jsonl").readlines()[-1])
+p = last["player"]
+end = (f"frames={last['frame']} scene={last['sceneNo']} mainState={last['mainState']} "
+       f"stagePhase={last['stagePhase']} exitBit={last['exitBit']} player="
+       + (f"{g17(p['x'])},{g17(p['y'])}" if p else "none")
+       + f" clock={last['timeLeft']} defeats={last['destroyCount']}")
+json.dump({"titleFrame": title, "door4End": end}, open(f"{work}/native.json", "w"))
+PY
+
+# The input scripts the page replays, served beside it for the run.
+mkdir -p "$web/test"
+cp "$root/tests/routes/door4.txt" "$web/test/door4.txt"
+# Title -> key assignment -> jump gets S -> save (as kconfig_round_trip.sh).
+printf '2 Z\n4 DOWN\n6 Z\n70 mouse:256,224 click\n72-73 S\n80 mouse:256,352 click\n' >"$web/test/kconf.txt"
+
+python3 "$root/tools/web/serve.py" "$web" 0 >"$work/server.txt" 2>&1 &
+server=$!
+for _ in $(seq 50); do grep -q http "$work/server.txt" && break; sleep 0.1; done
+url=$(grep -o 'http://[^ ]*' "$work/server.txt") || fail "the server did not start"
+
+node "$here/page_test.mjs" "$url" "$work" || status=1
+
+# The page's title picture against the native one: the same frame, so only a
+# little scaling and colour rounding may differ.
+if [ -f "$work/web-title.png" ]; then
+  rmse=$(compare -metric RMSE "$work/web-title.png" "$work/native-title.png" null: 2>&1 |
+    sed -E 's/.*\(([0-9.e-]+)\).*/\1/')
+  if python3 -c "import sys; sys.exit(0 if float('$rmse') < 0.02 else 1)"; then
+    echo "ok: title picture matches the native runner's (RMSE $rmse)"
+  else
+    echo "FAIL: title picture differs from the native runner's (RMSE $rmse)"
+    status=1
+  fi
+fi
+if [ -n "${QM_WEB_SHOTS:-}" ]; then
+  mkdir -p "$QM_WEB_SHOTS" && cp "$work"/web-*.png "$work"/native-title.png "$work"/web-step-ms.txt "$QM_WEB_SHOTS/" 2>/dev/null
+fi
+[ "${status:-0}" -eq 0 ] && echo "PASS: browser build" || { echo "FAIL: browser build"; exit 1; }

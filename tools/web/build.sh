@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Builds the browser page into build-web/: index.html, quillomere.js, .wasm and
+# .data (the data package), each with a .gz beside it for servers that send
+# precompressed files. The data comes from the native build's data folder
+# (built here if needed) with every sound turned into Ogg Vorbis.
+# Usage: tools/web/build.sh   (runs tools/web/setup.sh first)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+cd "$root"
+tools/web/setup.sh
+source tools/web/env.sh
+jobs="${QM_JOBS:-2}"
+out="$root/build-web"
+
+if [ ! -f build/CMakeCache.txt ]; then
+  source tools/setup.sh
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+fi
+cmake --build build --target data -j"$jobs" >/dev/null
+
+# The data package's folder: pictures and scene files as they are, sounds as
+# Ogg Vorbis under the same names (only those changed since the last build).
+stage="$out/cmake/data"
+mkdir -p "$stage"
+changed=0
+while IFS= read -r -d '' f; do
+  rel="${f#build/data/}"
+  case "$rel" in
+    *.wav | *.mp3) dst="$stage/${rel%.*}.ogg" ;;
+    *) dst="$stage/$rel" ;;
+  esac
+  [ "$dst" -nt "$f" ] && continue
+  mkdir -p "$(dirname "$dst")"
+  case "$rel" in
+    *.wav) oggenc -Q -q 2 -o "$dst" "$f" ;;
+    *.mp3) mpg123 -q -w "$dst.wav" "$f" && oggenc -Q -q 2 -o "$dst" "$dst.wav" && rm -f "$dst.wav" ;;
+    *) cp "$f" "$dst" ;;
+  esac
+  changed=1
+done < <(find build/data -type f -print0)
+# Files gone from the native data leave the package too.
+while IFS= read -r -d '' f; do
+  rel="${f#"$stage"/}"
+  [ -e "build/data/$rel" ] || [ -e "build/data/${rel%.ogg}.wav" ] || [ -e "build/data/${rel%.ogg}.mp3" ] ||
+    { rm -f "$f" && changed=1; }
+done < <(find "$stage" -type f -print0)
+# The package is made when the game is linked: a changed folder relinks it.
+[ "$changed" -eq 1 ] && rm -f "$out/quillomere.js"
+
+emcmake cmake -S . -B "$out/cmake" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DQM_WEB_DEPS="$QM_WEB_DEPS" -DQM_WEB_DATA="$stage" -DQM_WEB_OUT="$out" >/dev/null
+cmake --build "$out/cmake" -j"$jobs"
+for f in quillomere.js quillomere.wasm quillomere.data index.html page.js page.css; do
+  [ "$out/$f.gz" -nt "$out/$f" ] || gzip -9 -k -f "$out/$f"
+done
+echo "Page built in $out"
