@@ -23,7 +23,7 @@ const SheetJob kJobs[] = {
     {"キャラ.png", "chara.png", 16, 10, 96, 96, qmgen::DrawCharaSheet, 1.0, 10},
     {"小物.png", "items.png", 16, 12, 32, 32, qmgen::DrawItemSheet, 3.0, 12},
     {"巨大.png", "huge.png", 5, 3, 320, 320, qmgen::DrawHugeSheet, 0.5, 5},
-    {"背景.png", "backgrounds.png", 4, 4, 512, 448, qmgen::DrawBackgroundSheet, 0.5, 4},
+    {"背景.png", "backgrounds.png", 4, 5, 512, 448, qmgen::DrawBackgroundSheet, 0.5, 4},
     {"マップ.png", "tiles.png", 60, 60, 32, 32, qmgen::DrawTileSheet, 2.0, 20},
 };
 
