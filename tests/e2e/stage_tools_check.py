@@ -113,7 +113,7 @@ for i in range(600):
     # A peel standing at x 2200.
     objs = [["banana", 2200.0, 1000.0, 1]]
     trace.append(frame(i, px, kx, vy, objs, slideState=1 if i == 200 else 0))
-res = pacing.measure(trace)
+res = pacing.measure(trace, None, [("peel deck", 100), ("peel deck", 200), ("pond", 110)])
 check(res["frames"] == 600, "600 running frames: %s" % res["frames"])
 check(res["pursuer_frames"][0] == 150 and len(res["pursuer_stretches"][0]) == 2,
       "two stretches on screen, 150 frames: %s %s" % (res["pursuer_frames"],
@@ -128,6 +128,12 @@ m = res["meetings"]
 # when 2200 - 10 - 10 - px <= 64, px >= 2116 (i 279): 45 frames of warning.
 check(len(m) == 1 and m[0]["kind"] == "banana" and abs(m[0]["warning_s"] - 45 / 60) < 1e-9,
       "one meeting with 45 frames of warning: %s" % m)
+
+# A set piece is a new idea when its first use comes into view: column 100 (x 3200)
+# once the view's right edge passes it, px - 256 + 512 > 3200 at i 487.
+ideas = {what: frame for frame, _, what in res["ideas"]}
+check(ideas.get("set piece peel deck") == 121 + 487 and ideas.get("set piece pond") == 121 + 567,
+      "set pieces as new ideas: %s" % ideas)
 
 if failures:
     print("FAIL: %d checks of the stage tools" % len(failures))

@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
 
   const qmgen::Sheet* tiles = nullptr;
   const qmgen::Sheet* backgrounds = nullptr;
+  const qmgen::Sheet* huge = nullptr;
   std::vector<qmgen::Sheet*> sheets;
   for (const SheetJob& job : kJobs) {
     auto* sheet = new qmgen::Sheet(job.cols, job.rows, job.cw, job.ch);
@@ -56,8 +57,10 @@ int main(int argc, char** argv) {
     qmgen::WriteContactSheet(*sheet, (preview / job.preview).string(), job.scale, job.perRow, used);
     if (job.draw == qmgen::DrawTileSheet) tiles = sheet;
     if (job.draw == qmgen::DrawBackgroundSheet) backgrounds = sheet;
+    if (job.draw == qmgen::DrawHugeSheet) huge = sheet;
   }
   qmgen::WriteTileDemo(*tiles, *backgrounds, (preview / "tiles_demo.png").string());
+  qmgen::WriteZonesDemo(*tiles, *backgrounds, *huge, (preview / "zones_demo.png").string());
   for (qmgen::Sheet* s : sheets) delete s;
   return 0;
 }

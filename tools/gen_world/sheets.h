@@ -21,5 +21,8 @@ void DrawZoneScenery(const Sheet& s);      // the zones' landmarks, props and ri
 
 // Tile demo picture for review: a small stage built from the sheets.
 void WriteTileDemo(const Sheet& tiles, const Sheet& backgrounds, const std::string& path);
+// Review picture of the three zones: each backdrop with its scenery on its ground.
+void WriteZonesDemo(const Sheet& tiles, const Sheet& backgrounds, const Sheet& huge,
+                    const std::string& path);
 
 }  // namespace qmgen

@@ -516,18 +516,24 @@ void JettyDeck(cairo_t* cr, Piece p) {  // weathered planks across two stringers
   }
 }
 
-void SteppingStone(cairo_t* cr) {  // a flat stone standing in the water
-  cairo_move_to(cr, 3, 4);
-  cairo_curve_to(cr, 6, -1, 26, -1, 29, 4);
-  cairo_curve_to(cr, 31, 14, 28, 26, 24, 30);
-  cairo_line_to(cr, 8, 30);
-  cairo_curve_to(cr, 4, 26, 1, 14, 3, 4);
+void SteppingStone(cairo_t* cr) {  // a broad stone standing in the water, its top flat
+  cairo_move_to(cr, 5, 7);
+  cairo_curve_to(cr, 8, 1, 24, 1, 27, 7);
+  cairo_curve_to(cr, 31, 14, 32, 24, 31, 32);
+  cairo_line_to(cr, 1, 32);
+  cairo_curve_to(cr, 0, 24, 1, 14, 5, 7);
   cairo_close_path(cr);
-  FillInk(cr, C(170, 176, 186), 1.8);
-  Ellipse(cr, 16, 4, 12, 3);
-  FillInk(cr, C(200, 206, 214), 1.2);
-  cairo_rectangle(cr, 2, 22, 28, 10);  // the water line around its foot
-  SetColour(cr, kWater, 0.55);
+  FillInk(cr, C(160, 150, 140), 1.8);
+  Ellipse(cr, 16, 6, 11, 4);  // the worn top
+  FillInk(cr, C(206, 198, 186), 1.3);
+  Limb(cr, {9, 16, 13, 21, 11, 27}, 1, C(120, 112, 104), 0);  // a crack
+  for (double x : {22.0, 25.0}) {  // moss by the water line
+    Ellipse(cr, x, 19, 3, 2);
+    SetColour(cr, C(110, 160, 80));
+    cairo_fill(cr);
+  }
+  cairo_rectangle(cr, 1, 24, 30, 8);  // the water around its foot
+  SetColour(cr, kWater, 0.5);
   cairo_fill(cr);
 }
 
