@@ -11,6 +11,7 @@
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/video.h"
+#include "world/backdrop.h"
 #include "world/factory.h"
 #include "world/map.h"
 #include "world/scene.h"
@@ -115,11 +116,14 @@ void LoadLevelFile() {
       over != LevelOverrides().end() ? over->second : DataPath("./csv/" + scene.name + ".csv");
   std::string bytes;
   if (!plat::ReadWholeFile(path, &bytes)) {
+    ClearBackdrops();
     plat::LogPrint("read errer\n");
     std::fprintf(stderr, "quillomere: cannot read the level file %s\n",
                  plat::Cp932ToUtf8(path).c_str());
     return;
   }
+  LoadBackdrops(path);
+  g_haikeiObject.Restart();
   ParseLevel(bytes, scene.rows, scene.columns);
   g_curMusic = -1;
   if (scene.music >= 0 && scene.music < kMusicCount) {
