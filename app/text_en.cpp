@@ -74,28 +74,28 @@ const TextEntry kTextEn[] = {
      "Kaede, it seemed, had a committee meeting and would be home late.|@"
      "For once, Hiiragi set off home alone."},
     {"story.opening.3",
-     "(A day without Kaede? That almost never happens. Might as well stop by the bookshop.)"},
-    {"story.opening.5", "Hiiragi dropped in at the bookshop on his way home."},
+     "(A day without Kaede? That hardly ever happens. Might as well pop into the bookshop.)"},
+    {"story.opening.5", "And so Hiiragi stopped off at the bookshop on his way home."},
     {"story.opening.8",
-     "In its usual corner of the shop,@"
-     "there it was again today:@"
+     "There it was again,@"
+     "in its usual corner of the shop:@"
      "the magazine Kaede had told him never to read."},
-    {"story.opening.10", "Yep. Nothing beats this magazine!"},
+    {"story.opening.10", "Yes! Nothing beats this magazine!"},
     {"story.opening.12",
      "Page after page of pretty girls in swimsuits. "
-     "Hiiragi read on at the rack, heedless of the time.|@"
-     "Before he knew it, the sun was going down.|@"
-     "He was just thinking he ought to head home when it happened."},
+     "Hiiragi read on at the rack, losing all track of time.|@"
+     "Before he knew it, the sun was setting.|@"
+     "He was just thinking of heading home when it happened."},
     {"story.opening.15", "A message from Kaede."},
     {"story.opening.17",
      "Big brother, where are you right now?@"
-     "Kaede's committee is all finished.|@"
-     "Kaede knows you stopped at the bookshop on your way home.|@"
-     "You've been standing in the corner this whole time, reading that magazine Kaede told you not "
+     "Kaede's committee meeting is over now.|@"
+     "Kaede knows you went to the bookshop on your way home.|@"
+     "You've been standing in that corner all this time, reading the magazine Kaede told you not "
      "to read, haven't you?|@"
      "Hee hee hee...@"
-     "Kaede can see everything.|@"
-     "If you don't come home right now, a very, very scary punishment will be waiting for you."},
+     "Kaede sees everything.|@"
+     "Come home right now, or a very, very scary punishment will be waiting for you."},
     {"story.opening.19", "I'm so dead!"},
     {"story.opening.21",
      "Sensing mortal danger, Hiiragi|@"
@@ -103,45 +103,45 @@ const TextEntry kTextEn[] = {
      "and fled the bookshop as fast as his legs would carry him."},
     // story: rumour, by step
     // ("|" waits for a press, "@" starts a row)
-    {"story.rumour.1", "Huff... huff... I got away."},
+    {"story.rumour.1", "Huff... huff... I think I lost her."},
     {"story.rumour.3", "Oh! Is that you, Hiiragi?"},
     {"story.rumour.5", "What's up with you? You look like you've seen a ghost."},
     {"story.rumour.7", "Let's just say someone's after me.|@Don't ask."},
     {"story.rumour.9",
-     "Oh, that reminds me. There's a rumour going round about you. They say you're always at the "
-     "bookshop reading weird magazines."},
+     "Oh, by the way. There's a rumour going round about you. Apparently you're always at the "
+     "bookshop reading dodgy magazines."},
     {"story.rumour.11", "Wh-what?!"},
     {"story.rumour.13",
-     "Every girl in our class knows. The boy who hangs around the shop reading swimsuit magazines, "
-     "that's you, isn't it?"},
+     "All the girls in our class know. The boy who hangs about the bookshop reading swimsuit "
+     "magazines... that's you, isn't it?"},
     {"story.rumour.15", "..."},
     {"story.rumour.17", "It's just a rumour. Honest."},
     {"story.rumour.19", "Hmm. Sounds fishy to me."},
-    {"story.rumour.21", "Hiiragi, I'd love to hear the whole story, if you don't mind!"},
+    {"story.rumour.21", "I'd love to hear all about it, Hiiragi, if you don't mind!"},
     {"story.rumour.23", "Well, uh... you see..."},
-    {"story.rumour.25", "You're not getting away. Take your time and tell us everything."},
+    {"story.rumour.25", "You're not going anywhere. Take your time and tell us everything."},
     {"story.rumour.27",
-     "He had finally given Kaede the slip, only to fall into Sakura's clutches instead."},
+     "He had finally given Kaede the slip, only to fall into Sakura's clutches."},
     // story: dish, by step
     // ("|" waits for a press, "@" starts a row)
     {"story.dish.1", "Ugh... ngh... Hiiragi, is that you...?"},
     {"story.dish.3", "Ren, hang in there! What happened?!"},
     {"story.dish.6", "Oh, Hiiragi. You're here too?"},
     {"story.dish.8",
-     "Ren had some of my home-made curry and just keeled over.|@"
-     "There's still loads left, and it'd be a shame to waste it,|@"
-     "so I'll give you a nice big helping too. Go on, have a taste!"},
+     "Ren tried some of my home-made curry and just keeled over.|@"
+     "There's still loads left, though, and it'd be a shame to waste it,|@"
+     "so you can have a nice big helping. Go on, have a taste!"},
     {"story.dish.10", "The curry looked, to put it kindly, toxic."},
-    {"story.dish.12", "N-no, I'm, uh, not really hungry right now..."},
+    {"story.dish.12", "N-no thanks, I'm, uh, not really hungry right now..."},
     // story: prowler, by step
     // ("|" waits for a press, "@" starts a row)
     {"story.prowler.1", "Huh? Tsubaki? Tsukasa?"},
     {"story.prowler.3", "Have you heard? There's been a pervert lurking around town lately."},
-    {"story.prowler.5", "Mr. Nishizaki says someone's already been attacked."},
+    {"story.prowler.5", "Mr Nishizaki says someone's already been attacked."},
     {"story.prowler.7", "Yikes. That doesn't sound good."},
     {"story.prowler.9", "So we've decided to learn how to fight one off."},
     {"story.prowler.11",
-     "Only we're not sure our moves actually work.@"
+     "Trouble is, we don't know if our moves actually work.@"
      "So, Hiiragi, we've got a favour to ask.|@"
      "Would you play the pervert for a bit?|@"
      "Relax, relax. We'll go easy on you."},
@@ -151,14 +151,14 @@ const TextEntry kTextEn[] = {
     {"story.prowler.21", "Everything... hurts..."},
     // story: home, by step
     // ("|" waits for a press, "@" starts a row)
-    {"story.home.1", "Well, I ended up coming home after all. I wonder if Kaede's back yet."},
+    {"story.home.1", "Well, I made it home in the end. I wonder if Kaede's back yet."},
     {"story.home.5", "Welcome home."},
     {"story.home.7", "I-I'm home."},
     {"story.home.9", "What were you reading at the bookshop, big brother?"},
-    {"story.home.11", "W-well, that was..."},
+    {"story.home.11", "W-well, it was..."},
     {"story.home.13", "Kaede knows everything, you know."},
     {"story.home.15", "Y-you've got it all wrong!@It was a book of animal photos..."},
-    {"story.home.17", "Animals? It was really a book about animals?"},
+    {"story.home.17", "Animals? Really? A book about animals?"},
     {"story.home.19", "Yeah, yeah! Nothing but pictures of cute cats!"},
     {"story.home.21",
      "All kinds of cats. Just looking at them makes you happy. It's a great book."},
@@ -167,12 +167,12 @@ const TextEntry kTextEn[] = {
      "Well, they were white, and slim,@"
      "with big bright eyes,|@"
      "and they looked great in swimsuits... Oops."},
-    {"story.home.27", "Swimsuits, huh."},
+    {"story.home.27", "Swimsuits, hmm?"},
     {"story.home.29",
      "N-no, the cats were wearing swimsuits! They sell books like that these days, apparently!"},
-    {"story.home.31", "You know, big brother, whenever you tell a lie, you always look away."},
+    {"story.home.31", "You know, big brother, you always look away when you're lying."},
     {"story.home.34", "Urk!"},
-    {"story.home.36", "Well then, it's punishment time."},
+    {"story.home.36", "Well then. Time for your punishment."},
     {"story.home.38", "!"},
     {"story.home.41", "From now on, you'll do everything Kaede says."},
     {"story.home.43", "S-somebody... help..."},
