@@ -8,6 +8,7 @@
 #include "app/input_source.h"
 #include "app/main_loop.h"
 #include "app/paths.h"
+#include "platform/input.h"
 #include "platform/video.h"
 #include "platform/window.h"
 #include "player/kikuo.h"
@@ -49,6 +50,7 @@ FrameResult GameFrame(bool present) {
   GameStep();
   // A replay's watcher leaves with Escape at once: there is no run of theirs to lose.
   if (QuitChosen() || LiveEscapeHeld()) return FrameResult::Quit;
+  plat::EndInputFrame();
   if (present) plat::Present();
   return FrameResult::Continue;
 }

@@ -11,5 +11,7 @@ int GetPadState();
 void GetMousePos(int* x, int* y);
 // Bit 0 left button, bit 1 right, bit 2 middle.
 int GetMouseButtons();
+// The game has read this frame's input: presses that were already released are over.
+void EndInputFrame();
 
 }  // namespace plat

@@ -248,6 +248,8 @@ void GetMousePos(int* x, int* y) {
   *x = S().mouseX;
   *y = S().mouseY;
 }
+void EndInputFrame() {}
+
 int GetMouseButtons() {
   return S().mouseButtons;
 }

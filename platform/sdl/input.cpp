@@ -112,7 +112,6 @@ void GetKeyState(unsigned char keys[256]) {
     if (m.scancode < count && state[m.scancode]) keys[m.code] = 1;
   }
   for (int k = 0; k < 256; ++k) keys[k] |= g_input.tappedKeys[k];
-  std::memset(g_input.tappedKeys, 0, sizeof g_input.tappedKeys);
 }
 
 int GetPadState() {
@@ -150,10 +149,16 @@ void GetMousePos(int* x, int* y) {
   *y = std::clamp(picY, 0, kScreenH - 1);
 }
 
+// A press that came and went between two frames counts as held for the whole
+// next frame, however many parts of the game read the input in it.
+void EndInputFrame() {
+  std::memset(g_input.tappedKeys, 0, sizeof g_input.tappedKeys);
+  g_input.tappedButtons = 0;
+}
+
 int GetMouseButtons() {
   if (sdl::Ctx().headless) return g_input.scripted.buttons;
   const Uint32 b = SDL_GetMouseState(nullptr, nullptr) | g_input.tappedButtons;
-  g_input.tappedButtons = 0;
   int bits = 0;
   if (b & SDL_BUTTON(SDL_BUTTON_LEFT)) bits |= 1;
   if (b & SDL_BUTTON(SDL_BUTTON_RIGHT)) bits |= 2;

@@ -86,9 +86,15 @@ save_key_config() {
     xdotool key --window "$wid" "$k"
     sleep 0.5
   done
+  # The window opens at a whole multiple of the picture, centred in it.
+  local w h s
+  eval "$(xdotool getwindowgeometry --shell "$wid" | grep -E '^(WIDTH|HEIGHT)=')"
+  w=$WIDTH h=$HEIGHT
+  s=$((w / 512 < h / 384 ? w / 512 : h / 384))
+  [ "$s" -ge 1 ] || s=1
   for _ in $(seq 40); do
     sleep 0.5
-    xdotool mousemove --window "$wid" 256 352 click 1
+    xdotool mousemove --window "$wid" $(((w - 512 * s) / 2 + 256 * s)) $(((h - 384 * s) / 2 + 352 * s)) click 1
     [ -s "$file" ] && break
   done
   [ "$(stat -c %s "$file" 2>/dev/null)" = 64 ] || fail "no 64-byte $file after saving"

@@ -477,3 +477,31 @@ TEST_F(Windowed, ThePictureIsShownAtWholeMultiplesOnly) {
 }
 
 }  // namespace
+
+TEST_F(Windowed, APressReleasedBetweenFramesLastsTheWholeNextFrameForEveryReader) {
+  // A quick click or key tap comes and goes before the frame reads it; several parts of
+  // a screen (the quit question, the page under it) each read the same frame's input.
+  auto tap = [](Uint32 down, Uint32 up, auto fill) {
+    SDL_Event e{};
+    e.type = down;
+    fill(&e);
+    SDL_PushEvent(&e);
+    e.type = up;
+    SDL_PushEvent(&e);
+    plat::PumpMessages();
+  };
+  tap(SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP,
+      [](SDL_Event* e) { e->button.button = SDL_BUTTON_LEFT; });
+  EXPECT_EQ(plat::GetMouseButtons() & 1, 1);
+  EXPECT_EQ(plat::GetMouseButtons() & 1, 1) << "the second reader of the frame sees it too";
+  tap(SDL_KEYDOWN, SDL_KEYUP, [](SDL_Event* e) { e->key.keysym.scancode = SDL_SCANCODE_Z; });
+  unsigned char keys[256];
+  plat::GetKeyState(keys);
+  plat::GetKeyState(keys);
+  EXPECT_EQ(keys[0x2C], 1) << "Z, DirectInput code 0x2C";
+  plat::EndInputFrame();
+  plat::PumpMessages();
+  EXPECT_EQ(plat::GetMouseButtons() & 1, 0) << "over once the frame is done";
+  plat::GetKeyState(keys);
+  EXPECT_EQ(keys[0x2C], 0);
+}
