@@ -83,6 +83,7 @@ start
 size_becomes 1280x960 || fail "the window reopened at $(size), not fullscreen"
 xdotool key --window "$wid" F11
 size_becomes 512x384 || fail "out of fullscreen at $(size), not at the 512x384 it had"
+for _ in $(seq 50); do grep -qx "fullscreen=0" "$options" && break; sleep 0.1; done
 grep -qx "fullscreen=0" "$options" || fail "leaving fullscreen was not stored"
 stop
 echo "PASS: window sizes are whole multiples, opened to fit and remembered with fullscreen"
