@@ -54,10 +54,6 @@ class C_kikuo : public C_chara {
   double tossSpeed = 0.0;
   std::int32_t lastHitKind = 0;
 
-  // Pauses a running stage as the pause key does (the window went away); does
-  // nothing in any other phase or once dying.
-  void pauseNow();
-
  private:
   // Steps of the update, in the order the update runs them.
   void countdownStep();
@@ -70,7 +66,6 @@ class C_kikuo : public C_chara {
   void landStep();
   void cameraStep();
   void pauseRequest();
-  void pause();
   // Hit reactions (damage.cpp).
   void tumbleStep();
   void shoveStep();

@@ -2,8 +2,9 @@
 # The real window under Xvfb with a window manager (openbox), as a player has it:
 # - the window opens at the largest whole multiple that fits the desktop (2x on
 #   1280 x 960), and reopens at the size and fullscreen the player left it in;
-# - minimising pauses a running stage (the pause menu is there on return) and the
-#   game's processor time while minimised is below a tenth of the visible figure;
+# - minimising pauses a running stage (the pause menu is there on return) as the
+#   pause key does, so a recording replays alike in the runner, and the game's
+#   processor time while minimised is below a tenth of the visible figure;
 # - the music volume of options.txt reaches the mixer: SDL's disk audio driver
 #   writes the mixed samples to a file, whose level follows the setting.
 # Each run plays from its own copy of the data folder, so options.txt and the
@@ -87,13 +88,21 @@ grep -qx "fullscreen=0" "$options" || fail "leaving fullscreen was not stored"
 stop
 echo "PASS: window sizes are whole multiples, opened to fit and remembered with fullscreen"
 
-# --- Minimised: the stage pauses, the processor rests. The replay reaches the
-# stage (the title's menu, the opening skipped) and stands still; the countdown
-# ends near frame 324 and the pursuer catches the idle player near frame 950.
+# --- Minimised: the stage pauses, the processor rests, and the recording made
+# meanwhile replays in the runner to the same end. Keys as a player presses them:
+# the title's menu, start, the opening skipped; then the player stands still
+# (the countdown ends 2 s into the stage, the pursuer catches him 10 s later).
 rm -f "$options"
-printf '2 Z\n4 Z\n150-152 X\n' >"$work/nav.txt"
-start --replay "$work/nav.txt"
-sleep 8
+press() {
+  xdotool keydown --window "$wid" "$1"
+  sleep 0.2
+  xdotool keyup --window "$wid" "$1"
+  sleep "$2"
+}
+start --record "$work/run.txt"
+press z 0.5
+press z 3
+press x 7
 t0=$(ticks); sleep 3; t1=$(ticks)
 visible=$((t1 - t0))
 xdotool windowminimize "$wid"
@@ -107,11 +116,17 @@ sleep 3
 stop
 end=$(grep "end:" "$work/game.log")
 echo "processor time over 3 s: visible $visible ticks, minimised $away ticks; $end"
-[[ "$end" == *"scene=1 "* ]] || fail "the replay did not end in the stage: $end"
+[[ "$end" == *"scene=1 "* ]] || fail "the keys did not reach the stage: $end"
 [[ "$end" == *"stagePhase=1 "* ]] || fail "the stage was not left paused by minimising: $end"
 [ "$visible" -gt 0 ] && [ $((away * 10)) -lt "$visible" ] ||
   fail "minimised the game took $away ticks, visible $visible: not below a tenth"
-echo "PASS: minimising paused the stage and the processor time fell to below a tenth"
+frames=$(sed -n 's/.*end: frames=\([0-9]*\).*/\1/p' "$work/game.log")
+"$build/quillomere-sim" --input "$work/run.txt" --frames "$frames" --no-draw \
+  --record "$work/again.txt" 2>/dev/null || fail "the runner could not replay the recording"
+[ "$(tail -n1 "$work/again.txt")" = "$(tail -n1 "$work/run.txt")" ] ||
+  fail "the recording replays to $(tail -n1 "$work/again.txt"), not $(tail -n1 "$work/run.txt")"
+echo "PASS: minimising paused the stage as the pause key does, recorded and replayed alike;" \
+  "the processor time fell below a tenth"
 
 # --- Volume: the title tune's level in the mixed samples follows music=.
 level() {
