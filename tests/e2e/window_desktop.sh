@@ -18,11 +18,7 @@ source "$(dirname "$0")/xvfb.bash"
 window_test_setup
 fail_logs="game.log xvfb.log wm.log"
 
-# The game beside a data folder of its own: the pictures, sounds and levels
-# linked from the build, the folder itself writable for options.txt.
-mkdir -p "$work/game/data"
-cp "$build/quillomere" "$work/game/"
-for d in csv gazo oto; do ln -s "$(cd "$build/data/$d" && pwd)" "$work/game/data/$d"; done
+private_game "$build"
 options="$work/game/data/options.txt"
 
 Xvfb -displayfd 3 -screen 0 1280x960x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -43,7 +39,7 @@ xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" || fail "openbox did 
 # Starts the game with extra arguments; sets game_pid and wid.
 start() {
   : >"$work/game.log"
-  LANG=C SDL_AUDIODRIVER=${audio:-dummy} "$work/game/quillomere" "$@" >"$work/game.log" 2>&1 &
+  LANG=C SDL_AUDIODRIVER=${audio:-dummy} "$game" "$@" >"$work/game.log" 2>&1 &
   game_pid=$!
   first_frame_in "$work/game.log" || fail "no first frame (the game ended, or 30 s passed)"
   wid=$(game_window) || fail "no window named Quillomere"
