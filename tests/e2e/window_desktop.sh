@@ -26,15 +26,26 @@ xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(head -n1 "$work/display")"
-openbox --sm-disable >"$work/wm.log" 2>&1 &
-wm_pid=$!
-trap 'kill $wm_pid 2>/dev/null; window_test_cleanup' EXIT
-# A window mapped before the manager runs loses its focus to the manager's start.
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-  sleep 0.1
+for _ in $(seq 100); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
+wm_pid=""
+trap '[ -n "$wm_pid" ] && kill $wm_pid 2>/dev/null; window_test_cleanup' EXIT
+# A window mapped before the manager runs loses its focus to the manager's
+# start, so the game starts once openbox has said it manages the screen. On a
+# busy machine openbox may miss the server's first moments: it gets a second try.
+wm_ready() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
+}
+for attempt in 1 2; do
+  openbox --sm-disable >>"$work/wm.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 150); do
+    wm_ready && break
+    kill -0 "$wm_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  wm_ready && break
 done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" || fail "openbox did not start"
+wm_ready || fail "openbox did not start"
 
 # Starts the game with extra arguments; sets game_pid and wid.
 start() {
