@@ -23,6 +23,8 @@
 namespace {
 constexpr int kStartLife = 128;
 
+bool g_windowAway = false;  // as GameWindowAway last found it
+
 // What a fresh start leaves in the globals that no scene load sets.
 void ResetPlayState() {
   g_screenShake = 0.0;
@@ -34,6 +36,7 @@ void ResetPlayState() {
 void GameStartup(const std::string& dataRoot, const std::string& saveRoot) {
   g_dataRoot = dataRoot;
   g_saveRoot = saveRoot;
+  g_windowAway = false;
   LoadAssetTables();
   buildGlyphMap();
   ResetPlayState();
@@ -88,9 +91,12 @@ void GameStep() {
 }
 
 bool GameWindowAway() {
-  if (plat::WindowActive()) return false;
-  if (g_player && g_mainState == 1) g_player->pauseNow();
-  return true;
+  const bool away = !plat::WindowActive();
+  // Once as the window goes: a stage that runs on unseen is a run lost.
+  if (away && !g_windowAway && g_player && g_mainState == 1 && g_stagePhase == 0)
+    PressPauseNextFrame();
+  g_windowAway = away;
+  return away;
 }
 
 void GameShutdown() {

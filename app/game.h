@@ -16,8 +16,10 @@ FrameResult GameFrame(bool present = true);
 void GameStep();
 
 // Whether the window has gone from the player (minimised, hidden or without
-// focus). When it has, a running stage is paused as the pause key would, so
-// the pause menu waits on return; the caller then stops stepping and drawing.
+// focus). As it goes from a running stage, the next frame's live input gets a
+// press of the pause key (PausePressPending), so the stage pauses exactly as
+// the key pauses it, in a recording too, and the pause menu waits on return:
+// the caller runs that one frame, then stops stepping and drawing.
 bool GameWindowAway();
 
 // Destroys every object left in the list.

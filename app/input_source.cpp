@@ -12,14 +12,23 @@ struct SourceState {
   FrameInput frame;  // the input taken for this frame, while a source is set
   int framesTaken = 0;
   bool liveEscape = false;
+  bool pausePending = false;  // PressPauseNextFrame asked; the next frame takes it
+  bool pauseThisFrame = false;
 };
 SourceState g_source;
+
+// The live keys of this frame with the pause press added when one is due.
+void AddPausePress(unsigned char keys[kKeyCount]) {
+  const int k = g_actionKey[ACT_PAUSE];
+  if (g_source.pauseThisFrame && k >= 0 && k < kKeyCount) keys[k] = 1;
+}
 
 }  // namespace
 
 FrameInput C_liveinput::next() {
   FrameInput in;
   plat::GetKeyState(in.keys);
+  AddPausePress(in.keys);
   in.pad = plat::GetPadState();
   plat::GetMousePos(&in.mouseX, &in.mouseY);
   in.buttons = plat::GetMouseButtons();
@@ -47,9 +56,19 @@ void SetInputSource(C_inputsource* source) {
   g_source.frame = FrameInput{};
   g_source.framesTaken = 0;
   g_source.liveEscape = false;
+  g_source.pausePending = g_source.pauseThisFrame = false;
+}
+
+void PressPauseNextFrame() {
+  g_source.pausePending = true;
+}
+bool PausePressPending() {
+  return g_source.pausePending;
 }
 
 void TakeFrameInput() {
+  g_source.pauseThisFrame = g_source.pausePending;
+  g_source.pausePending = false;
   if (!g_source.source) return;
   g_source.frame = g_source.source->next();
   ++g_source.framesTaken;
@@ -66,6 +85,7 @@ int InputFramesTaken() {
 void ReadHeldKeys(unsigned char keys[kKeyCount]) {
   if (!g_source.source) {
     plat::GetKeyState(keys);
+    AddPausePress(keys);
     return;
   }
   std::memcpy(keys, g_source.frame.keys, kKeyCount);

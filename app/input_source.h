@@ -57,6 +57,12 @@ int InputFramesTaken();
 // The keyboard's own Escape, held in this frame of a replay in the window.
 bool LiveEscapeHeld();
 
+// Makes the next frame's live input hold the pause action's key, as if the
+// player pressed it (the window went away mid-stage). A recording keeps the
+// press like any other; a script's input is left as the script has it.
+void PressPauseNextFrame();
+bool PausePressPending();
+
 // The game's reads of the raw input (see platform/input.h for the meanings).
 void ReadHeldKeys(unsigned char keys[kKeyCount]);
 int ReadPadBits();

@@ -147,7 +147,9 @@ int main(int argc, char** argv) {
   bool first = true;
   for (bool running = true; running;) {
     if (GameWindowAway()) {
-      // Nothing runs or draws until the window is back; the sounds hold still.
+      // The frame that takes the pause press; then nothing runs or draws until
+      // the window is back, and the sounds hold still.
+      if (PausePressPending() && GameFrame(false) == FrameResult::Quit) break;
       plat::HoldAllSounds(true);
       while (plat::WaitForWindow(kLoop.awayWaitMs), !plat::WindowActive()) {
         if (plat::PumpMessages()) break;

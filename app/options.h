@@ -28,7 +28,8 @@ constexpr int kMaxVolume = 10;
 // language then follows the system locale) and prints one message naming it,
 // or hands it to `message` (empty when there is nothing to say) to print later.
 void LoadOptions(std::string* message = nullptr);
-// Writes the options file; false (with the game's save-failure message) on failure.
+// Writes the options file whole (atomic replace); on failure one stderr line names
+// the file and the result is false, for the screen to show its own message.
 bool SaveOptions();
 // Pushes the options that act at once (volumes, language, window) to where they act.
 void ApplyOptions();

@@ -353,16 +353,10 @@ void C_kikuo::cameraStep() {
 }
 
 void C_kikuo::pauseRequest() {
-  if (actionCount(ACT_PAUSE) != 1) return;
-  pause();
+  if (actionCount(ACT_PAUSE) == 1) pauseNow();
 }
 
 void C_kikuo::pauseNow() {
-  if (g_stagePhase != kPhaseRunning || lifeState >= 2) return;
-  pause();
-}
-
-void C_kikuo::pause() {
   g_stagePhase = kPhasePaused;
   PlaySe(kK.seVolume, kSe.pause);
   StopMusic();

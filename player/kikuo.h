@@ -21,6 +21,8 @@ class C_kikuo : public C_chara {
   virtual void damage(int amount, int hitKind);
   // Ends every special move and hit reaction and returns to the normal state.
   void resetActions();
+  // Pauses the running stage and opens the pause menu (the pause key, or Escape).
+  void pauseNow();
 
   std::uint8_t canWalk = 1, canJump = 1, canCutJump = 1, canAct = 1;
   std::uint8_t hittable = 1;
@@ -54,10 +56,6 @@ class C_kikuo : public C_chara {
   double tossSpeed = 0.0;
   std::int32_t lastHitKind = 0;
 
-  // Pauses a running stage and opens the pause menu, as the pause key does (Escape,
-  // the window going away); does nothing in any other phase or once dying.
-  void pauseNow();
-
  private:
   // Steps of the update, in the order the update runs them.
   void countdownStep();
@@ -70,7 +68,6 @@ class C_kikuo : public C_chara {
   void landStep();
   void cameraStep();
   void pauseRequest();
-  void pause();
   // Hit reactions (damage.cpp).
   void tumbleStep();
   void shoveStep();

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 
 #include "app/assets.h"
 #include "app/game.h"
 #include "app/input.h"
+#include "app/input_record.h"
+#include "app/input_source.h"
 #include "player/kikuo.h"
 #include "player/overlay.h"
 #include "tests/test_support.h"
@@ -50,24 +53,20 @@ class FocusPauseTest : public GameTest {
 
 TEST_F(FocusPauseTest, LosingTheWindowPausesAsThePauseKeyDoesAndTheMenuWaitsOnReturn) {
   StartRunningStage();
-  // What the pause key does, for comparison.
-  fake::SetKey(KEY_C, true);
-  GameFrame();
-  fake::SetKey(KEY_C, false);
-  ASSERT_EQ(g_stagePhase, 1);
-  ASSERT_EQ(PauseMenus(), 1);
-  const int soundsByKey = PauseSounds();
-  RestartPastTheCountdown();
   const int soundsBefore = PauseSounds();
-
   EXPECT_FALSE(GameWindowAway());  // in front of the player: nothing happens
-  EXPECT_EQ(g_stagePhase, 0);
+  EXPECT_FALSE(PausePressPending());
   fake::SetWindowActive(false);
   EXPECT_TRUE(GameWindowAway());
+  ASSERT_TRUE(PausePressPending());
+  GameFrame();  // the frame that takes the press, as the caller runs it
+  EXPECT_FALSE(PausePressPending());
   EXPECT_EQ(g_stagePhase, 1);
-  EXPECT_EQ(PauseSounds() - soundsBefore, soundsByKey);
-  EXPECT_TRUE(GameWindowAway());  // still away: no second menu, no second sound
-  EXPECT_EQ(PauseSounds() - soundsBefore, soundsByKey);
+  EXPECT_EQ(PauseMenus(), 1);
+  EXPECT_EQ(PauseSounds() - soundsBefore, 1);
+  EXPECT_EQ(g_keyCount[KEY_C], 1) << "the pause key, pressed for that frame";
+  EXPECT_TRUE(GameWindowAway());  // still away: no second press
+  EXPECT_FALSE(PausePressPending());
 
   fake::SetWindowActive(true);
   EXPECT_FALSE(GameWindowAway());
@@ -75,9 +74,42 @@ TEST_F(FocusPauseTest, LosingTheWindowPausesAsThePauseKeyDoesAndTheMenuWaitsOnRe
   fake::SetKey(KEY_RIGHT, true);
   for (int f = 0; f < 30; ++f) GameFrame();
   fake::SetKey(KEY_RIGHT, false);
+  EXPECT_EQ(g_keyCount[KEY_C], 0) << "released again on its own";
   EXPECT_EQ(PauseMenus(), 1);
   EXPECT_EQ(g_stagePhase, 1);
   EXPECT_EQ(g_player->x, x) << "the stage ran on under the pause menu";
+}
+
+TEST_F(FocusPauseTest, ARecordingKeepsThePressAndAReplayIsLeftAsItsScriptHasIt) {
+  StartRunningStage();
+  C_liveinput live;
+  std::ostringstream text;
+  C_recorder recorder(&text);
+  C_recordinput recording(&live, &recorder);
+  SetInputSource(&recording);
+  GameFrame();
+  fake::SetWindowActive(false);
+  ASSERT_TRUE(GameWindowAway());
+  GameFrame();
+  EXPECT_EQ(g_stagePhase, 1);
+  fake::SetWindowActive(true);
+  GameWindowAway();
+  GameFrame();
+  recorder.finish("end");
+  EXPECT_NE(text.str().find("2 C"), std::string::npos) << text.str();
+
+  // A replay is a film: the window going away stops it, but never changes it.
+  RestartPastTheCountdown();
+  C_inputscript script;
+  C_scriptinput replay(&script, false);
+  SetInputSource(&replay);
+  fake::SetWindowActive(false);
+  ASSERT_TRUE(GameWindowAway());
+  GameFrame();
+  EXPECT_EQ(g_stagePhase, 0);
+  fake::SetWindowActive(true);
+  GameWindowAway();
+  SetInputSource(nullptr);
 }
 
 TEST_F(FocusPauseTest, OnlyARunningStageIsPaused) {
@@ -86,9 +118,9 @@ TEST_F(FocusPauseTest, OnlyARunningStageIsPaused) {
   GameFrame();
   fake::SetWindowActive(false);
   EXPECT_TRUE(GameWindowAway());
-  EXPECT_EQ(g_stagePhase, 0);
-  EXPECT_EQ(PauseMenus(), 0);
+  EXPECT_FALSE(PausePressPending()) << "no press where the pause key could mean something else";
   fake::SetWindowActive(true);
+  EXPECT_FALSE(GameWindowAway());
 
   // The countdown is left to finish on return, as the pause key cannot pause it either.
   StartRunningStage();
@@ -98,6 +130,8 @@ TEST_F(FocusPauseTest, OnlyARunningStageIsPaused) {
   ASSERT_EQ(g_stagePhase, 3);
   fake::SetWindowActive(false);
   EXPECT_TRUE(GameWindowAway());
+  EXPECT_FALSE(PausePressPending());
+  GameFrame();
   EXPECT_EQ(g_stagePhase, 3);
   EXPECT_EQ(PauseMenus(), 0);
 }

@@ -4,7 +4,7 @@
 # corpora. Exits non-zero when a fuzzer finds a crash.
 #
 #   tools/fuzz.sh                   every target for FUZZ_SECONDS each (default 10)
-#   tools/fuzz.sh TARGET [SECONDS]  one target (level, config, save, png, script, tmx)
+#   tools/fuzz.sh TARGET [SECONDS]  one target (level, config, save, png, script, tmx, options)
 #
 # The seeds of TARGET are tools/fuzz/corpus/TARGET/; inputs found on the way go
 # to build-fuzz/corpus/TARGET/, crashes to build-fuzz/artifacts/TARGET/. A crash
@@ -12,7 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-targets=(level config save png script tmx)
+targets=(level config save png script tmx options)
 if [ $# -gt 0 ]; then
   case " ${targets[*]} " in
     *" $1 "*) ;;

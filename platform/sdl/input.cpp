@@ -34,6 +34,8 @@ struct InputState {
   // Presses seen since the last read: a tap that goes down and up between two
   // frames still reads as held for one frame.
   unsigned char tappedKeys[256] = {};
+  // Button presses of this frame's messages: held for the whole frame, however
+  // many screens read the buttons in it (the quit question reads them first).
   Uint32 tappedButtons = 0;
 };
 InputState g_input;
@@ -75,6 +77,10 @@ void InitInput() {
   if (Ctx().headless) return;
   // Pads present at start-up arrive as SDL_JOYDEVICEADDED too.
   for (int i = 0; i < SDL_NumJoysticks() && !g_input.pad; ++i) OpenPad(i);
+}
+
+void BeginInputFrame() {
+  g_input.tappedButtons = 0;
 }
 
 void HandleInputEvent(const SDL_Event& e) {

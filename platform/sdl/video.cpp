@@ -61,8 +61,7 @@ bool HasEnv(const char* name) {
 }
 // Whether the player named a video driver; then whatever it is, it is wanted.
 bool ChosenVideoDriver() {
-  const char* v = SDL_getenv("SDL_VIDEODRIVER");
-  return v && *v;
+  return HasEnv("SDL_VIDEODRIVER");
 }
 // SDL falls back on drivers that show nothing when no display answers.
 bool NoRealDisplay() {
@@ -118,7 +117,7 @@ bool MakeWindow(const InitOptions& opts) {
   SDL_SetWindowMinimumSize(Ctx().window, kScreenW, kScreenH);
   sdl::NoteWindowOpened(scale);
   SetIcon(Ctx().window);
-  // No vsync: the game paces its own frames. Without a graphics device the
+  // No vsync until SetPresentSync asks for it (window_mode.cpp). Without a graphics device the
   // software renderer presents straight to the window, not through OpenGL
   // (SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION still choose otherwise).
   const bool device = HasGraphicsDevice();
@@ -161,6 +160,7 @@ bool Init(const InitOptions& opts) {
       opts.headless ? SDL_INIT_TIMER : SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK;
   // The window's class names the desktop entry's StartupWMClass.
   SDL_setenv("SDL_VIDEO_X11_WMCLASS", kWmClass, 0);
+  SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", kWmClass, 0);
   // Only the windowing systems the environment names are tried: asking for one
   // that is not there makes its library complain on stderr.
   if (!opts.headless && !ChosenVideoDriver()) {
@@ -171,7 +171,6 @@ bool Init(const InitOptions& opts) {
     }
     if (x11 != wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 ? "x11" : "wayland");
   }
-  SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", kWmClass, 0);
   if (SDL_Init(systems) != 0) {
     if (opts.headless)
       std::fprintf(stderr, "quillomere: SDL does not start: %s\n", SDL_GetError());
@@ -217,6 +216,7 @@ void Shutdown() {
 
 bool PumpMessages() {
   if (Ctx().headless || !Ctx().window) return g_quitRequested;
+  sdl::BeginInputFrame();
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) g_quitRequested = true;

@@ -1,12 +1,10 @@
-"""Every screen of the game in one language, from a fresh save folder: the title
-and its menu, the key configuration (idle and waiting for a key), the opening's
-lines, the stage with the pause menu, the door-4 story read line by line, the
-true ending, the result with its menu, and a second run caught by the pursuer for
-the game over and the continue menu. No frame may miss a glyph.
-
-The run is steered once without pictures to find the frames worth a picture,
-then replayed from its recording with a picture of each.
-Usage: screens_tour.py BUILD_DIR OUT_DIR [ja|en]"""
+"""Every screen of the game in one language, from a fresh save folder: the title,
+the quit question, the title menu with how to play and the options, the key
+configuration (idle and waiting for a key), the opening's lines, the stage with
+the pause menu, its how-to page and the quit question over it, the door-4 story
+read line by line, the true ending, the result with its menu, and a second run
+caught by the pursuer for the game over and the continue menu. No frame may miss
+a glyph."""
 import os
 import subprocess
 import sys
@@ -122,6 +120,13 @@ class Tour:
         self.sim.close()
 
 
+def tap(g, key, times=1):
+    """Fresh presses: each one let go and a few frames given to it."""
+    for _ in range(times):
+        g.step(key)
+        g.wait(3)
+
+
 def in_scene(row):
     return lambda t: t["sceneNo"] == row and t["mainState"] == 1
 
@@ -134,12 +139,32 @@ def whole_game(g):
     g.until(in_scene(ROWS["title"]), lambda i: "", 200, "title")
     g.wait(30)
     g.shot("01_title")
+    # Escape asks first; Escape again goes on.
+    g.step("ESC")
+    g.wait(3)
+    g.shot("01_quit_question")
+    g.step("ESC")
+    g.wait(3)
     g.step("Z")
     g.wait(5)
     g.shot("02_title_menu")
+    # The pages the menu's newer rows open: how to play, closed by confirm; the
+    # options, left with the jump key.
+    tap(g, "DOWN", 2)
+    g.shot("02_title_menu_howto")
+    g.step("Z")
+    g.wait(5)
+    g.shot("06_howto")
+    tap(g, "Z")
+    tap(g, "DOWN")
+    g.step("Z")
+    g.wait(5)
+    g.shot("07_options")
+    tap(g, "DOWN", 5)
+    g.shot("07_options_language")
+    tap(g, "X")
     # Key configuration: idle, then waiting for a key, then saved back to the title.
-    g.step("DOWN")
-    g.wait(3)
+    tap(g, "UP", 2)
     g.shot("03_title_menu_kconf")
     g.step("Z")
     g.until(in_scene(ROWS["kconf"]), lambda i: "", 200, "key configuration")
@@ -201,8 +226,18 @@ def caught(g):
             g.step("DOWN")
             g.wait(3)
             g.shot("21_pause_restart")
-            g.step("UP")
+            tap(g, "DOWN", 2)
+            g.shot("22_pause_howto")
+            g.step("Z")
+            g.wait(5)
+            g.shot("23_pause_howto_page")
+            tap(g, "X")
+            # Escape mid-stage asks over the pause menu; Escape again leaves it be.
+            g.step("ESC")
             g.wait(3)
+            g.shot("24_quit_question_stage")
+            tap(g, "ESC")
+            tap(g, "UP", 3)
             g.step("Z")
             g.wait(3)
         g.step(keys.get(k, ""))

@@ -2,8 +2,9 @@
 # The real window under Xvfb with a window manager (openbox), as a player has it:
 # - the window opens at the largest whole multiple that fits the desktop (2x on
 #   1280 x 960), and reopens at the size and fullscreen the player left it in;
-# - minimising pauses a running stage (the pause menu is there on return) and the
-#   game's processor time while minimised is below a tenth of the visible figure;
+# - minimising pauses a running stage (the pause menu is there on return) as the
+#   pause key does, so a recording replays alike in the runner, and the game's
+#   processor time while minimised is below a tenth of the visible figure;
 # - the music volume of options.txt reaches the mixer: SDL's disk audio driver
 #   writes the mixed samples to a file, whose level follows the setting.
 # Each run plays from its own copy of the data folder, so options.txt and the
@@ -17,11 +18,7 @@ source "$(dirname "$0")/xvfb.bash"
 window_test_setup
 fail_logs="game.log xvfb.log wm.log"
 
-# The game beside a data folder of its own: the pictures, sounds and levels
-# linked from the build, the folder itself writable for options.txt.
-mkdir -p "$work/game/data"
-cp "$build/quillomere" "$work/game/"
-for d in csv gazo oto; do ln -s "$(cd "$build/data/$d" && pwd)" "$work/game/data/$d"; done
+private_game "$build"
 options="$work/game/data/options.txt"
 
 Xvfb -displayfd 3 -screen 0 1280x960x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -29,20 +26,31 @@ xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(head -n1 "$work/display")"
-openbox --sm-disable >"$work/wm.log" 2>&1 &
-wm_pid=$!
-trap 'kill $wm_pid 2>/dev/null; window_test_cleanup' EXIT
-# A window mapped before the manager runs loses its focus to the manager's start.
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-  sleep 0.1
+for _ in $(seq 100); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
+wm_pid=""
+trap '[ -n "$wm_pid" ] && kill $wm_pid 2>/dev/null; window_test_cleanup' EXIT
+# A window mapped before the manager runs loses its focus to the manager's
+# start, so the game starts once openbox has said it manages the screen. On a
+# busy machine openbox may miss the server's first moments: it gets a second try.
+wm_ready() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
+}
+for attempt in 1 2; do
+  openbox --sm-disable >>"$work/wm.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 150); do
+    wm_ready && break
+    kill -0 "$wm_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  wm_ready && break
 done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" || fail "openbox did not start"
+wm_ready || fail "openbox did not start"
 
 # Starts the game with extra arguments; sets game_pid and wid.
 start() {
   : >"$work/game.log"
-  LANG=C SDL_AUDIODRIVER=${audio:-dummy} "$work/game/quillomere" "$@" >"$work/game.log" 2>&1 &
+  LANG=C SDL_AUDIODRIVER=${audio:-dummy} "$game" "$@" >"$work/game.log" 2>&1 &
   game_pid=$!
   first_frame_in "$work/game.log" || fail "no first frame (the game ended, or 30 s passed)"
   wid=$(game_window) || fail "no window named Quillomere"
@@ -83,17 +91,26 @@ start
 size_becomes 1280x960 || fail "the window reopened at $(size), not fullscreen"
 xdotool key --window "$wid" F11
 size_becomes 512x384 || fail "out of fullscreen at $(size), not at the 512x384 it had"
+for _ in $(seq 50); do grep -qx "fullscreen=0" "$options" && break; sleep 0.1; done
 grep -qx "fullscreen=0" "$options" || fail "leaving fullscreen was not stored"
 stop
 echo "PASS: window sizes are whole multiples, opened to fit and remembered with fullscreen"
 
-# --- Minimised: the stage pauses, the processor rests. The replay reaches the
-# stage (the title's menu, the opening skipped) and stands still; the countdown
-# ends near frame 324 and the pursuer catches the idle player near frame 950.
+# --- Minimised: the stage pauses, the processor rests, and the recording made
+# meanwhile replays in the runner to the same end. Keys as a player presses them:
+# the title's menu, start, the opening skipped; then the player stands still
+# (the countdown ends 2 s into the stage, the pursuer catches him 10 s later).
 rm -f "$options"
-printf '2 Z\n4 Z\n150-152 X\n' >"$work/nav.txt"
-start --replay "$work/nav.txt"
-sleep 8
+press() {
+  xdotool keydown --window "$wid" "$1"
+  sleep 0.2
+  xdotool keyup --window "$wid" "$1"
+  sleep "$2"
+}
+start --record "$work/run.txt"
+press z 0.5
+press z 3
+press x 7
 t0=$(ticks); sleep 3; t1=$(ticks)
 visible=$((t1 - t0))
 xdotool windowminimize "$wid"
@@ -107,11 +124,17 @@ sleep 3
 stop
 end=$(grep "end:" "$work/game.log")
 echo "processor time over 3 s: visible $visible ticks, minimised $away ticks; $end"
-[[ "$end" == *"scene=1 "* ]] || fail "the replay did not end in the stage: $end"
+[[ "$end" == *"scene=1 "* ]] || fail "the keys did not reach the stage: $end"
 [[ "$end" == *"stagePhase=1 "* ]] || fail "the stage was not left paused by minimising: $end"
 [ "$visible" -gt 0 ] && [ $((away * 10)) -lt "$visible" ] ||
   fail "minimised the game took $away ticks, visible $visible: not below a tenth"
-echo "PASS: minimising paused the stage and the processor time fell to below a tenth"
+frames=$(sed -n 's/.*end: frames=\([0-9]*\).*/\1/p' "$work/game.log")
+"$build/quillomere-sim" --input "$work/run.txt" --frames "$frames" --no-draw \
+  --record "$work/again.txt" 2>/dev/null || fail "the runner could not replay the recording"
+[ "$(tail -n1 "$work/again.txt")" = "$(tail -n1 "$work/run.txt")" ] ||
+  fail "the recording replays to $(tail -n1 "$work/again.txt"), not $(tail -n1 "$work/run.txt")"
+echo "PASS: minimising paused the stage as the pause key does, recorded and replayed alike;" \
+  "the processor time fell below a tenth"
 
 # --- Volume: the title tune's level in the mixed samples follows music=.
 level() {

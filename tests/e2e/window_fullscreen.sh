@@ -13,6 +13,8 @@ source "$(dirname "$0")/xvfb.bash"
 window_test_setup
 
 start_xvfb || fail "Xvfb did not start"
+# F11 is kept in options.txt: in a data folder of the test's own.
+private_game "$build"
 
 SDL_AUDIODRIVER=dummy "$game" >"$work/game.log" 2>&1 &
 game_pid=$!

@@ -69,3 +69,14 @@ fail() {
   done
   exit 1
 }
+
+# A copy of the game in BUILD_DIR beside a data folder of its own (the pictures,
+# sounds and levels linked from the build): what it saves (options.txt when the
+# window changes, the key assignment) stays out of the build tree. Sets `game`.
+private_game() {
+  mkdir -p "$work/game/data"
+  cp "$1/quillomere" "$work/game/"
+  local d
+  for d in csv gazo oto; do ln -s "$(cd "$1/data/$d" && pwd)" "$work/game/data/$d"; done
+  game="$work/game/quillomere"
+}

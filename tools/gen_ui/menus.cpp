@@ -20,7 +20,7 @@ struct MenuItem {
 };
 
 struct MenuLayout {
-  double x, y, w, h;  // panel
+  double x, y, w, h;   // panel
   const char* header;  // text key
   const char* headerSub;
   double firstItemY;  // top of the first item bar

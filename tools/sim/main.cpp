@@ -19,6 +19,7 @@
 #include "app/input_record.h"
 #include "app/input_script.h"
 #include "app/input_source.h"
+#include "app/options.h"
 #include "app/text.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
@@ -184,7 +185,9 @@ int main(int argc, char** argv) {
   GameStartup(plat::Utf8ToCp932(WithSlash(opts.dataDir)),
               plat::Utf8ToCp932(WithSlash(opts.saveDir)));
   // Never options.txt nor the locale: the same run gives the same trace anywhere.
+  // The options page applies g_options, so it starts in the same language.
   g_lang = opts.english ? Lang::En : Lang::Ja;
+  g_options.language = g_lang;
   const long long loadedMs = MsSince(start);
   if (opts.scene >= 0) g_sceneNo = opts.scene;
   for (const sim::LevelFile& lf : opts.levels) SetLevelOverride(lf.row, plat::Utf8ToCp932(lf.path));
