@@ -76,7 +76,8 @@ try {
     await new Promise((r) => setTimeout(r, 300));
     await press(page, 'z');
     await waitReport(page, 'scene', 'v === "2"', 20000);
-    await waitReport(page, 'frames', 'Number(v) >= 250', 20000);
+    const storyAt = Number(await report(page, 'frames'));  // the first line is up 120 frames in
+    await waitReport(page, 'frames', `Number(v) >= ${storyAt + 200}`, 20000);
     await canvasShot(page, `${work}/web-story.png`);
     await press(page, 'x');
     await waitReport(page, 'scene', 'v === "1"', 20000);

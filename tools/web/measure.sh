@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Prints the browser build's measurements: the download (gzip as served, and
 # brotli for comparison), the first frame's time after navigation in headless
-# chromium, and a stage frame's processor cost over the busiest stretch of the
-# door-4 route beside the native runner's. Usage: tools/web/measure.sh (after
-# tools/web/build.sh and a native build in build/).
+# chromium, and a stage frame's cost over the busiest stretch of the door-4 route
+# (the browser's main-thread time a step; it draws through WebGL) beside the
+# native processor time (drawing into the software target). Usage:
+# tools/web/measure.sh, after tools/web/build.sh and the native build in build/.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 cd "$root"
@@ -21,33 +22,30 @@ url=$(grep -o 'http://[^ ]*' "$work/server.txt")
 node tests/web/measure.mjs "$url" "$work"
 
 frames=$(awk '/^[0-9]/ { split($1, r, "-"); last = r[length(r)] } END { print last }' tests/routes/door4.txt)
-# The busiest stretch: the 600 steps (ten seconds) the browser took longest over.
-read -r from to web_ms web_all < <(python3 - "$work/web-step-ms.txt" <<'PY'
+# The stage's busiest stretch, as the frame benchmark has it (BM_StageBusiestFrame):
+# frames 3573-3692 of the route, the most live objects on screen.
+from=3573
+to=3692
+read -r web_ms web_all < <(python3 - "$work/web-step-ms.txt" "$from" "$to" <<'PY'
 import sys
 ms = [float(x) for x in open(sys.argv[1]).read().split(",") if x]
-n = 600
-sums = [sum(ms[:n])]
-for i in range(n, len(ms)):
-    sums.append(sums[-1] + ms[i] - ms[i - n])
-best = max(range(len(sums)), key=sums.__getitem__)
-print(best + 1, best + n, sums[best] / n, sum(ms) / len(ms))
+a, b = int(sys.argv[2]), int(sys.argv[3])
+print(sum(ms[a - 1:b]) / (b - a + 1), sum(ms) / len(ms))
 PY
 )
-# The native runner's processor time for the same stretch: a run to its end less a run to its start.
-cpu() {
-  "$sim" --scene 1 --input tests/routes/door4.txt --frames "$1" 2>&1 >/dev/null |
-    sed -nE 's/.* ([0-9]+) ms of processor time.*/\1/p'
-}
-native_to=$(cpu "$to")
-native_from=$(cpu "$((from - 1))")
-native_all=$(cpu "$frames")
+# Natively the same stretch is timed by the frame benchmark on the SDL layer's
+# software target; the whole route by the runner (processor time, drawing).
+native_stretch=$(build/quillomere-bench-sdl --benchmark_filter=StageBusiest 2>/dev/null |
+  sed -nE 's/.*per_frame=([0-9.]+)us.*/\1/p')
+native_all=$("$sim" --scene 1 --input tests/routes/door4.txt --frames "$frames" 2>&1 >/dev/null |
+  sed -nE 's/.* ([0-9]+) ms of processor time.*/\1/p')
 
-python3 - "$work/web.json" "$web" "$from" "$to" "$web_ms" "$web_all" "$native_from" "$native_to" \
+python3 - "$work/web.json" "$web" "$from" "$to" "$web_ms" "$web_all" "$native_stretch" \
   "$native_all" "$frames" <<'PY'
 import json, os, statistics, subprocess, sys
 r = json.load(open(sys.argv[1]))
 web = sys.argv[2]
-frm, to, web_ms, web_all, nat_from, nat_to, nat_all, frames = sys.argv[3:]
+frm, to, web_ms, web_all, nat_stretch_us, nat_all, frames = sys.argv[3:]
 files = ["index.html", "page.js", "page.css", "quillomere.js", "quillomere.wasm", "quillomere.data"]
 raw = sum(os.path.getsize(f"{web}/{f}") for f in files)
 br = sum(len(subprocess.run(["brotli", "-q", "11", "-c", f"{web}/{f}"], capture_output=True).stdout)
@@ -60,9 +58,9 @@ for name, size in sorted(r["files"].items(), key=lambda kv: -kv[1]):
 ff = r["firstFrameMs"]
 print(f"first frame after navigation: {statistics.median(ff):.0f} ms "
       f"(median of {len(ff)}: {', '.join(f'{v:.0f}' for v in ff)})")
-nat_ms = (int(nat_to) - int(nat_from)) / (int(to) - int(frm) + 1)
-print(f"stage frame, busiest stretch of door 4 (frames {frm}-{to}): browser {float(web_ms):.2f} ms, "
-      f"native {nat_ms:.2f} ms")
+nat_ms = float(nat_stretch_us) / 1000
+print(f"stage frame, busiest stretch of door 4 (frames {frm}-{to}): browser {float(web_ms):.2f} ms "
+      f"of main-thread time, native {nat_ms:.2f} ms of processor time (quillomere-bench-sdl)")
 print(f"stage frame, whole door-4 route ({frames} frames): browser {float(web_all):.2f} ms, "
       f"native {int(nat_all) / int(frames):.2f} ms")
 PY
