@@ -102,7 +102,8 @@ void AddTraceLine() {
        " player=" + (g_player ? Number(g_player->x) + "," + Number(g_player->y) : "none") + "\n";
 }
 
-void Finish() {
+// `quit`: the player quit (rather than a run reaching its asked-for frames).
+void Finish(bool quit) {
   if (!g_run.replayPath.empty()) {
     const std::string end = EndStateText(InputFramesTaken()) +
                             " clock=" + std::to_string(g_timeLeft) +
@@ -115,11 +116,11 @@ void Finish() {
     SetInputSource(nullptr);
   }
   GameShutdown();
-  plat::web::ShowGameEnded();
+  if (quit) plat::web::ShowGameEnded();
 }
 
-// One step; false once the game quits or the asked-for frames are done.
-bool Step() {
+// One step; false once the game quits (`*quit` set) or the asked-for frames are done.
+bool Step(bool* quit) {
   const int scene = g_sceneNo;
   const double start = plat::web::NowMs();
   const bool going = GameFrame() == FrameResult::Continue;
@@ -131,6 +132,7 @@ bool Step() {
     plat::web::ReportToPage("firstFrameMs", Number(plat::web::NowMs()));  // since navigation
   if (g_run.trace) AddTraceLine();
   plat::web::ReportToPage("frames", std::to_string(g_run.taken));
+  *quit = !going;
   return going && (g_run.frames == 0 || g_run.taken < g_run.frames);
 }
 
@@ -138,7 +140,9 @@ bool DisplayFrame() {
   if (!g_run.started) {
     // Saves are read at start-up: wait for the browser's storage to hand them over.
     if (!plat::web::SaveFolderReady()) return true;
+    plat::web::ReportToPage("startupMs", Number(plat::web::NowMs()));  // since navigation
     GameStartup("", std::string(kWeb.saveFolder) + "/");
+    plat::web::ReportToPage("loadedMs", Number(plat::web::NowMs()));
     if (g_run.scene >= 0) g_sceneNo = g_run.scene;
     if (!g_run.replayPath.empty()) SetInputSource(&g_run.replay);
     g_run.started = true;
@@ -146,8 +150,9 @@ bool DisplayFrame() {
   const double now = plat::web::NowMs();
   int due = g_run.fast ? 1 : g_run.steps.due(now);
   for (int i = 0; i < due; ++i) {
-    if (!Step()) {
-      Finish();
+    bool quit = false;
+    if (!Step(&quit)) {
+      Finish(quit);
       return false;
     }
     if (g_run.fast && plat::web::NowMs() - now < kWeb.fastBudgetMs) ++due;
@@ -164,6 +169,7 @@ int main(int argc, char** argv) {
     plat::web::ReportToPage("error", error);
     return 2;
   }
+  plat::web::ReportToPage("mainMs", Number(plat::web::NowMs()));
   plat::web::MountSaveFolder(kWeb.saveFolder);
   std::error_code ec;
   std::filesystem::current_path(kWeb.dataFolder, ec);

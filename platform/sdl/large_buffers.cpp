@@ -24,6 +24,7 @@ bool Mapped(size_t bytes) {
 #if defined(MADV_HUGEPAGE) && !defined(__EMSCRIPTEN__)  // the browser's memory has no pages to map
   return bytes >= kLarge.minBytes;
 #else
+  (void)bytes;
   return false;
 #endif
 }

@@ -4,16 +4,27 @@
 
 #include "platform/web.h"
 
+// Brings in the helpers SDL needs from platform/web/library.js.
+extern "C" void qm_web_keep_sdl_helpers();
+
 namespace plat::web {
 namespace {
 
 bool (*g_frame)() = nullptr;
+
+// What the game wrote to stderr reaches the console a line at a time; a line
+// not ended yet (the on-screen log's open line) is shown after the frame.
+EM_JS(void, qm_flush_stderr, (), {
+  var s = FS.streams[2];
+  if (s && s.tty && s.tty.output && s.tty.output.length) s.tty.ops.flush(s.tty);
+});
 
 void OnDisplayFrame() {
   if (g_frame && !g_frame()) {
     g_frame = nullptr;
     emscripten_cancel_main_loop();
   }
+  qm_flush_stderr();
 }
 
 // Results for the page and its tests, kept under Module.quillomere.
@@ -29,6 +40,7 @@ EM_JS(void, qm_game_ended, (), {
 }  // namespace
 
 void RunEveryDisplayFrame(bool (*frame)()) {
+  qm_web_keep_sdl_helpers();
   g_frame = frame;
   // 0 frames a second: the display's own rate; no simulated infinite loop, so
   // main returns and the page goes on.

@@ -21,8 +21,11 @@ const browser = await puppeteer.launch({
 // A page whose console errors and uncaught exceptions count as failures;
 // `expectWarn` lists the notes a case expects (anything else with "cannot" or
 // "failed" in it fails too).
+// Each case in a browser context of its own: storage left by one (a changed key
+// assignment) would steer the next.
 async function openPage(name, query = '', { expectWarn = [], before } = {}) {
-  const page = await browser.newPage();
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
   await page.setViewport({ width: 600, height: 480 });
   const seen = [];
   page.on('console', (m) => {
@@ -62,7 +65,7 @@ try {
     await canvasShot(page, `${work}/web-title.png`);
     const ms = Number(await report(page, 'firstFrameMs'));
     pass(`title shown; first frame ${ms.toFixed(0)} ms after navigation`);
-    await page.close();
+    await page.browserContext().close();
   }
 
   // Keys through the protocol: title -> the opening story -> the stage.
@@ -73,7 +76,8 @@ try {
     await new Promise((r) => setTimeout(r, 300));
     await press(page, 'z');
     await waitReport(page, 'scene', 'v === "2"', 20000);
-    await waitReport(page, 'frames', 'Number(v) >= 250', 20000);
+    const storyAt = Number(await report(page, 'frames'));  // the first line is up 120 frames in
+    await waitReport(page, 'frames', `Number(v) >= ${storyAt + 200}`, 20000);
     await canvasShot(page, `${work}/web-story.png`);
     await press(page, 'x');
     await waitReport(page, 'scene', 'v === "1"', 20000);
@@ -81,7 +85,7 @@ try {
     await waitReport(page, 'frames', `Number(v) >= ${at + 150}`, 20000);
     await canvasShot(page, `${work}/web-stage.png`);
     pass('keys took the game from the title through the story into the stage');
-    await page.close();
+    await page.browserContext().close();
   }
 
   // A save survives a reload: the key assignment screen's save, then a fresh load.
@@ -96,7 +100,7 @@ try {
     const jump = bytes.length === 64 ? new DataView(Uint8Array.from(bytes).buffer).getInt32(32 + 4 * 5, true) : -1;
     if (jump === 31) pass('the key assignment saved in the page survived a reload');
     else fail(`after a reload configsave.dat has ${bytes.length} bytes, jump key ${jump} (want 64, 31)`);
-    await page.close();
+    await page.browserContext().close();
   }
 
   // Storage refused: the game's own save-failure line, and play goes on.
@@ -112,7 +116,7 @@ try {
     const frames = Number(await report(page, 'frames'));
     if (said && frames === 160) pass('refused storage: the save-failure message, and play went on');
     else fail(`refused storage: message shown ${said}, ${frames} frames of 160`);
-    await page.close();
+    await page.browserContext().close();
   }
 
   // The door-4 route ends where the native runner's does.
@@ -129,7 +133,7 @@ try {
       if (i >= 0) fail(`first differing frame:\n  native  ${here[i]}\n  browser ${web[i]}`);
     }
     fs.writeFileSync(`${work}/web-step-ms.txt`, (await report(page, 'stepMs')) || '');
-    await page.close();
+    await page.browserContext().close();
   }
 } catch (e) {
   fail(`${e.stack || e}`);

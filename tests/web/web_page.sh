@@ -72,7 +72,7 @@ node "$here/page_test.mjs" "$url" "$work" || status=1
 if [ -f "$work/web-title.png" ]; then
   rmse=$(compare -metric RMSE "$work/web-title.png" "$work/native-title.png" null: 2>&1 |
     sed -E 's/.*\(([0-9.e-]+)\).*/\1/')
-  if python3 -c "import sys; sys.exit(0 if float('$rmse') < 0.02 else 1)"; then
+  if python3 -c "import sys; sys.exit(0 if float('$rmse') < 0.01 else 1)"; then
     echo "ok: title picture matches the native runner's (RMSE $rmse)"
   else
     echo "FAIL: title picture differs from the native runner's (RMSE $rmse)"

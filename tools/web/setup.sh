@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up everything the browser build needs, once: Debian's emscripten and
 # chromium, and static libraries built for the browser from Debian's own source
-# packages (SDL2, SDL2_mixer, SDL2_ttf, FreeType, libpng, zlib, mpg123) into a
+# packages (SDL2, SDL2_mixer, SDL2_ttf, FreeType, libpng, zlib) into a
 # prefix outside the checkout. Each library leaves a stamp there, so a second run
 # builds nothing. Emscripten's "ports" would download their sources and cannot
 # be used offline.
@@ -10,7 +10,9 @@ here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/env.sh"
 jobs="${QM_JOBS:-2}"
 
-packages=(emscripten chromium node-acorn dpkg-dev cmake ninja-build)
+# vorbis-tools and mpg123 turn the sounds into Ogg Vorbis for the page; brotli
+# and imagemagick serve the measurements and the page's test.
+packages=(emscripten chromium node-acorn dpkg-dev cmake ninja-build vorbis-tools mpg123 brotli imagemagick)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -103,7 +105,7 @@ zlib_lib() {
   echo "Building zlib for the browser (log: $QM_WEB_DEPS/zlib.log)"
   rm -rf "$QM_WEB_DEPS/build/zlib" && cp -r "$srcdir" "$QM_WEB_DEPS/build/zlib"
   if ! (cd "$QM_WEB_DEPS/build/zlib" && emconfigure ./configure --static --prefix="$QM_WEB_DEPS" &&
-    emmake make -j"$jobs" libz.a && emmake make install-libs install-headers) \
+    emmake make -j"$jobs" libz.a && emmake make install) \
     >"$QM_WEB_DEPS/zlib.log" 2>&1; then
     tail -n 30 "$QM_WEB_DEPS/zlib.log" >&2
     echo "building zlib for the browser failed; see $QM_WEB_DEPS/zlib.log" >&2
@@ -117,11 +119,10 @@ cmake_lib sdl2 "$(fetch libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OF
 zlib_lib
 cmake_lib libpng "$(fetch libpng1.6)" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF \
   -DPNG_EXECUTABLES=OFF -DPNG_BUILD_ZLIB=OFF -DZLIB_ROOT="$QM_WEB_DEPS"
+# FreeType on the zlib above: without it FreeType compiles in its own copy, and
+# the two clash when the game is linked.
 cmake_lib freetype "$(fetch freetype)" -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
-  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_ZLIB=ON
-# mpg123 without its assembly decoders, which the browser cannot run.
-cmake_lib mpg123 "$(fetch mpg123)/ports/cmake" -DBUILD_PROGRAMS=OFF -DBUILD_LIBOUT123=OFF \
-  -DCMAKE_SYSTEM_PROCESSOR=generic -DNO_MOREINFO=ON -DNETWORK=OFF
+  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON -DFT_REQUIRE_ZLIB=ON -DZLIB_ROOT="$QM_WEB_DEPS"
 cmake_lib sdl2_mixer "$(fetch libsdl2-mixer)" -DSDL2_DIR="$QM_WEB_DEPS/lib/cmake/SDL2" \
   -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF \
   -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_MP3=ON \

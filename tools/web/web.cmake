@@ -42,11 +42,11 @@ set(QM_WEB_LINK
   -sFORCE_FILESYSTEM=1 -lidbfs.js
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   -sEXPORTED_RUNTIME_METHODS=FS,callMain
-  --js-library ${CMAKE_SOURCE_DIR}/platform/web/library.js
-  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$autoResumeAudioContext,$dynCall"
+  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/platform/web/library.js"
   # The data package: a separate .data file the page fetches beside the .js.
-  --preload-file ${QM_WEB_DATA}@/data
-  --preload-file ${QM_WEB_FONT}@${QM_WEB_FONT})
+  # (SHELL: keeps CMake from merging the repeated option.)
+  "SHELL:--preload-file ${QM_WEB_DATA}@/data"
+  "SHELL:--preload-file ${QM_WEB_FONT}@${QM_WEB_FONT}")
 target_link_options(quillomere PRIVATE ${QM_WEB_LINK})
 set_property(TARGET quillomere APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/library.js)
 

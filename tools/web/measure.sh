@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Prints the browser build's measurements: the download (gzip as served, and
+# brotli for comparison), the first frame's time after navigation in headless
+# chromium, and a stage frame's cost over the busiest stretch of the door-4 route
+# (the browser's main-thread time a step; it draws through WebGL) beside the
+# native processor time (drawing into the software target). Usage:
+# tools/web/measure.sh, after tools/web/build.sh and the native build in build/.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+cd "$root"
+web=build-web
+sim=build/quillomere-sim
+work=$(mktemp -d)
+server=""
+trap '[ -n "$server" ] && kill "$server" 2>/dev/null; rm -rf "$work" "$web/test"' EXIT
+[ -d tests/web/node_modules/puppeteer-core ] || (cd tests/web && npm ci --no-audit --no-fund >/dev/null)
+mkdir -p "$web/test" && cp tests/routes/door4.txt "$web/test/"
+python3 tools/web/serve.py "$web" 0 >"$work/server.txt" 2>&1 &
+server=$!
+for _ in $(seq 50); do grep -q http "$work/server.txt" && break; sleep 0.1; done
+url=$(grep -o 'http://[^ ]*' "$work/server.txt")
+node tests/web/measure.mjs "$url" "$work"
+
+frames=$(awk '/^[0-9]/ { split($1, r, "-"); last = r[length(r)] } END { print last }' tests/routes/door4.txt)
+# The stage's busiest stretch, as the frame benchmark has it (BM_StageBusiestFrame):
+# frames 3573-3692 of the route, the most live objects on screen.
+from=3573
+to=3692
+read -r web_ms web_all < <(python3 - "$work/web-step-ms.txt" "$from" "$to" <<'PY'
+import sys
+ms = [float(x) for x in open(sys.argv[1]).read().split(",") if x]
+a, b = int(sys.argv[2]), int(sys.argv[3])
+print(sum(ms[a - 1:b]) / (b - a + 1), sum(ms) / len(ms))
+PY
+)
+# Natively the same stretch is timed by the frame benchmark on the SDL layer's
+# software target; the whole route by the runner (processor time, drawing).
+native_stretch=$(build/quillomere-bench-sdl --benchmark_filter=StageBusiest 2>/dev/null |
+  sed -nE 's/.*per_frame=([0-9.]+)us.*/\1/p')
+native_all=$("$sim" --scene 1 --input tests/routes/door4.txt --frames "$frames" 2>&1 >/dev/null |
+  sed -nE 's/.* ([0-9]+) ms of processor time.*/\1/p')
+
+python3 - "$work/web.json" "$web" "$from" "$to" "$web_ms" "$web_all" "$native_stretch" \
+  "$native_all" "$frames" <<'PY'
+import json, os, statistics, subprocess, sys
+r = json.load(open(sys.argv[1]))
+web = sys.argv[2]
+frm, to, web_ms, web_all, nat_stretch_us, nat_all, frames = sys.argv[3:]
+files = ["index.html", "page.js", "page.css", "quillomere.js", "quillomere.wasm", "quillomere.data"]
+raw = sum(os.path.getsize(f"{web}/{f}") for f in files)
+br = sum(len(subprocess.run(["brotli", "-q", "11", "-c", f"{web}/{f}"], capture_output=True).stdout)
+         for f in files)
+mb = lambda b: f"{b / 1e6:.2f} MB"
+print(f"download, as served (gzip): {mb(r['downloadBytes'])} "
+      f"(files {mb(raw)} uncompressed, {mb(br)} with brotli)")
+for name, size in sorted(r["files"].items(), key=lambda kv: -kv[1]):
+    print(f"  {name or 'index.html'}: {mb(size)}")
+ff = r["firstFrameMs"]
+print(f"first frame after navigation: {statistics.median(ff):.0f} ms "
+      f"(median of {len(ff)}: {', '.join(f'{v:.0f}' for v in ff)})")
+nat_ms = float(nat_stretch_us) / 1000
+print(f"stage frame, busiest stretch of door 4 (frames {frm}-{to}): browser {float(web_ms):.2f} ms "
+      f"of main-thread time, native {nat_ms:.2f} ms of processor time (quillomere-bench-sdl)")
+print(f"stage frame, whole door-4 route ({frames} frames): browser {float(web_all):.2f} ms, "
+      f"native {int(nat_all) / int(frames):.2f} ms")
+PY
