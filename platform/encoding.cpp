@@ -7,6 +7,14 @@
 namespace plat {
 namespace {
 
+// The browser build's C library (musl) knows the game's encoding only by its
+// base name, Shift_JIS: the glyph map and the sound files' names need it.
+#ifdef __EMSCRIPTEN__
+constexpr const char* kCp932 = "SHIFT_JIS";
+#else
+constexpr const char* kCp932 = "CP932";
+#endif
+
 std::string Convert(const char* to, const char* from, std::string_view in) {
   iconv_t cd = iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(in);
@@ -32,10 +40,10 @@ std::string Convert(const char* to, const char* from, std::string_view in) {
 }  // namespace
 
 std::string Utf8ToCp932(std::string_view utf8) {
-  return Convert("CP932", "UTF-8", utf8);
+  return Convert(kCp932, "UTF-8", utf8);
 }
 std::string Cp932ToUtf8(std::string_view cp932) {
-  return Convert("UTF-8", "CP932", cp932);
+  return Convert("UTF-8", kCp932, cp932);
 }
 
 }  // namespace plat

@@ -68,6 +68,14 @@ try {
     await page.browserContext().close();
   }
 
+  // The opening story's first line, drawn with the sprite font, at the native picture's frame.
+  {
+    const { page } = await openPage('story', `?replay=test/story.txt&frames=${native.storyFrame}`);
+    await waitReport(page, 'end', 'true');
+    await canvasShot(page, `${work}/web-story-line.png`);
+    await page.browserContext().close();
+  }
+
   // Keys through the protocol: title -> the opening story -> the stage.
   {
     const { page } = await openPage('keys');

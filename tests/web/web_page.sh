@@ -28,12 +28,16 @@ door4_frames=$(awk '/^[0-9]/ { split($1, r, "-"); last = r[length(r)] } END { pr
   "$root/tests/routes/door4.txt")
 "$sim" --frames "$title_frame" --shot "$title_frame:$work/native-title.png" 2>/dev/null ||
   fail "native runner (title)"
+story_frame=400
+printf '2 Z\n6 Z\n' >"$work/story.txt"
+"$sim" --frames "$story_frame" --input "$work/story.txt" \
+  --shot "$story_frame:$work/native-story-line.png" 2>/dev/null || fail "native runner (story)"
 "$sim" --scene 1 --input "$root/tests/routes/door4.txt" --frames "$door4_frames" \
   --trace "$work/native.jsonl" 2>/dev/null || fail "native runner (door 4)"
 # The browser's trace lines, in the same words, from the native trace.
-python3 - "$work" "$title_frame" <<'PY' || fail "native trace"
+python3 - "$work" "$title_frame" "$story_frame" <<'PY' || fail "native trace"
 import json, sys
-work, title = sys.argv[1], int(sys.argv[2])
+work, title, story = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
 num = lambda v: repr(float(v)) if isinstance(v, float) else str(v)
 def g17(v):  # C's %.17g
     return "%.17g" % v
@@ -51,12 +55,13 @@ end = (f"frames={last['frame']} scene={last['sceneNo']} mainState={last['mainSta
        f"stagePhase={last['stagePhase']} exitBit={last['exitBit']} player="
        + (f"{g17(p['x'])},{g17(p['y'])}" if p else "none")
        + f" clock={last['timeLeft']} defeats={last['destroyCount']}")
-json.dump({"titleFrame": title, "door4End": end}, open(f"{work}/native.json", "w"))
+json.dump({"titleFrame": title, "storyFrame": story, "door4End": end}, open(f"{work}/native.json", "w"))
 PY
 
 # The input scripts the page replays, served beside it for the run.
 mkdir -p "$web/test"
 cp "$root/tests/routes/door4.txt" "$web/test/door4.txt"
+cp "$work/story.txt" "$web/test/story.txt"
 # Title -> key assignment -> jump gets S -> save (as kconfig_round_trip.sh).
 printf '2 Z\n4 DOWN\n6 Z\n70 mouse:256,224 click\n72-73 S\n80 mouse:256,352 click\n' >"$web/test/kconf.txt"
 
@@ -67,19 +72,24 @@ url=$(grep -o 'http://[^ ]*' "$work/server.txt") || fail "the server did not sta
 
 node "$here/page_test.mjs" "$url" "$work" || status=1
 
-# The page's title picture against the native one: the same frame, so only a
-# little scaling and colour rounding may differ.
-if [ -f "$work/web-title.png" ]; then
-  rmse=$(compare -metric RMSE "$work/web-title.png" "$work/native-title.png" null: 2>&1 |
+# The page's pictures against the native ones at the same frames: only a little
+# scaling and colour rounding may differ (the title), and the text's edges (the
+# story's first line; without its text the story differs by 0.057).
+picture() {  # NAME LIMIT
+  local rmse
+  [ -f "$work/web-$1.png" ] || return 0
+  rmse=$(compare -metric RMSE "$work/web-$1.png" "$work/native-$1.png" null: 2>&1 |
     sed -E 's/.*\(([0-9.e-]+)\).*/\1/')
-  if python3 -c "import sys; sys.exit(0 if float('$rmse') < 0.01 else 1)"; then
-    echo "ok: title picture matches the native runner's (RMSE $rmse)"
+  if python3 -c "import sys; sys.exit(0 if float('$rmse') < $2 else 1)"; then
+    echo "ok: $1 picture matches the native runner's (RMSE $rmse)"
   else
-    echo "FAIL: title picture differs from the native runner's (RMSE $rmse)"
+    echo "FAIL: $1 picture differs from the native runner's (RMSE $rmse, limit $2)"
     status=1
   fi
-fi
+}
+picture title 0.01
+picture story-line 0.04
 if [ -n "${QM_WEB_SHOTS:-}" ]; then
-  mkdir -p "$QM_WEB_SHOTS" && cp "$work"/web-*.png "$work"/native-title.png "$work"/web-step-ms.txt "$QM_WEB_SHOTS/" 2>/dev/null
+  mkdir -p "$QM_WEB_SHOTS" && cp "$work"/web-*.png "$work"/native-*.png "$work"/web-step-ms.txt "$QM_WEB_SHOTS/" 2>/dev/null
 fi
 [ "${status:-0}" -eq 0 ] && echo "PASS: browser build" || { echo "FAIL: browser build"; exit 1; }
