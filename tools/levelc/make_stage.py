@@ -38,6 +38,14 @@ def supports(st, columns, post):
             r += 1
 
 
+def shelf(st, c0, c1, kind, peels):
+    """A one-way shelf three rows over the main way with a row of peels on it: a
+    side way that rewards a slide with defeats."""
+    st.platform(c0, c1, S - 3, kind)
+    for c in peels:
+        st.word("banana", c, S - 4)
+
+
 def park(st):
     """Zone 1: teaches one thing at a time, with rests between."""
     st.ground(0, 511, S, GRASS)
@@ -74,6 +82,7 @@ def park(st):
     st.ground(126, 129, S + 2, GRASS)
     st.platform(133, 137, S - 3, PLANK, posts=2)
     st.prop(135, S - 4, RED_FLOWERS)
+    shelf(st, 138, 144, DECK, range(140, 144))
 
     # 140-179: dash. A long meadow to build speed, then a trench seven wide.
     st.prop(145, ON, TREE)
@@ -128,6 +137,7 @@ def park(st):
     st.prop(338, S - 5, TREE)
     st.word("maruta", 347, S - 5)
     st.prop(358, ON, MUSHROOMS)
+    shelf(st, 359, 365, DECK, range(361, 365))
 
     # 365-379: a water jet from a drain; pass while it is down.
     st.prop(366, ON, LAMP)
@@ -148,6 +158,7 @@ def park(st):
     st.word("goal1", 430, ON)
     st.prop(434, ON, LAMP)
     st.prop(436, ON, RED_FLOWERS)
+    shelf(st, 437, 445, DECK, range(440, 445))
 
     # 440-511: past door 1 the park asks for two things at once.
     st.platform(446, 450, S - 4, BRANCH)
@@ -207,9 +218,10 @@ def street(st):
     st.prop(621, ON, CONE)
     st.word("ktekyum", 626, S - 5)
     st.prop(631, ON, CONE)
-    st.word("ctekyu", 638, S - 7)
+    st.word("ctekyu2", 638, S - 7)
     st.damage(641, 643, S, GRILL)
     st.word("sakka", 648, ON)
+    shelf(st, 649, 656, AWNING, range(651, 656))
 
     # 650-699: side way 1. A pillar and a building stand over the street; between
     # them a shaft three cells wide climbs by wall kicks to the roof (six rows up),
@@ -271,6 +283,7 @@ def riverside(st):
     st.platform(840, 851, S - 3, PLANK, posts=2)
     st.word("sakana", 846, S)
     st.prop(855, ON, GRASS_TUFT)
+    shelf(st, 858, 868, PLANK, range(861, 866))
 
     # 860-899: a trench too wide to jump, three rows deep, full of hazards:
     # dive into it, slide through it. The pursuer runs through and jumps out.
@@ -292,9 +305,10 @@ def riverside(st):
     st.pond(912, 921, S, SAND)
     st.platform(911, 922, S - 2, PLANK, posts=1)
     st.word("sakana", 917, S + 1)
+    shelf(st, 932, 945, PLANK, range(936, 941))
 
     # 940-979: iron balls rain from the cliffs; a ball on a chain at the dock.
-    st.word("ctekyu2", 948, S - 7)
+    st.word("ctekyu", 948, S - 7)
     st.word("suna", 955, ON)
     st.word("ctekyu", 962, S - 7)
     st.word("ktekyuh", 974, S - 4)
