@@ -93,6 +93,21 @@ TEST(LevelcTest, AWordTakesTheValueOfItsCell) {
       << levelc::LevelCsv(stage);
 }
 
+// The notes layer names set pieces for the map checker: its objects are no words.
+TEST(LevelcTest, ANotesLayerBuildsNothing) {
+  Source s;
+  s.extraLayers =
+      R"( <objectgroup id="3" name="notes">
+  <object id="20" name="peel deck" x="32" y="64" width="96" height="32"/>
+ </objectgroup>
+)";
+  Stage withNotes, without;
+  std::string error;
+  ASSERT_TRUE(levelc::ReadStage(s.Text(), kSmall, &withNotes, &error)) << error;
+  ASSERT_TRUE(levelc::ReadStage(Source().Text(), kSmall, &without, &error)) << error;
+  EXPECT_EQ(levelc::LevelCsv(withNotes), levelc::LevelCsv(without));
+}
+
 TEST(LevelcTest, RefusesBadSourcesWithOneLineNamingTheCulprit) {
   struct Case {
     const char* what;

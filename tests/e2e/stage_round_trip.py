@@ -35,6 +35,8 @@ def tiled_view(path):
     cells = [[value(data[r * w + c]) for c in range(w)] for r in range(h)]
     words = Counter()
     for layer in m["layers"]:
+        if layer.get("name") == "notes":  # the designer's notes build nothing
+            continue
         for o in layer.get("objects", []):
             row = int(o["y"]) // 32 - (1 if "gid" in o else 0)
             words[(o["name"], int(o["x"]) // 32, row)] += 1

@@ -14,4 +14,7 @@ csv="$build/data/csv/stage.csv"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$dump" "$csv" >"$work/dump.txt" || { echo "FAIL: qm-level-dump failed"; exit 1; }
-python3 "$root/tests/e2e/stage_rules.py" "$work/dump.txt"
+python3 "$root/tests/e2e/stage_rules.py" "$work/dump.txt" || exit 1
+# The dressing and first-meeting rules read from the map (each printed; those
+# listed as enforced in stage_map_rules.py fail the test).
+python3 "$root/tests/e2e/stage_map_rules.py" "$work/dump.txt" "$root/data/levels/stage.tmx" || exit 1

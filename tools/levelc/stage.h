@@ -17,6 +17,8 @@ struct Shape {
 constexpr int kEmptyValue = -1;         // no tile, no collision
 constexpr int kSteepSlopeValue = -999;  // the 2-in-1 slope, which has no picture
 constexpr int kTileSheetCells = 3600;
+// An object layer of this name holds the designer's notes, not words: skipped.
+constexpr const char* kNotesLayer = "notes";
 
 struct PlacedWord {
   std::string word;

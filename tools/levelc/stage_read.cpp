@@ -160,6 +160,8 @@ class Reader {
           return Fail("map has more than one tile layer; the stage has one layer of map values");
         if (!ReadTileLayer(layer)) return false;
       } else if (kind == "objectgroup") {
+        // The designer's notes (set pieces named for the map checker) build nothing.
+        if (std::string(layer.attribute("name").as_string()) == kNotesLayer) continue;
         if (!ReadWords(layer)) return false;
       } else if (kind == "group") {
         return Fail("layer group '" + std::string(layer.attribute("name").as_string()) +

@@ -1,0 +1,398 @@
+#!/usr/bin/env python3
+"""Measures the pacing of a run through the stage from a runner trace with objects
+(`quillomere-sim --scene 1 --input ROUTE --trace T.jsonl --trace-objects`).
+
+Per zone of the pursuer (by the player's column): her frames and separate
+stretches on screen, her lead over the player, the player's moves per 10 s;
+over the run: bursts of moves and the rests between them, the warning each
+hazard meeting gives, new ideas over time, frames standing above the main
+floor and the lifts ridden.
+
+Usage: pacing.py TRACE [--map STAGE.csv] [--json]
+As a module: `measure(load_trace(path), load_floor(csv))` returns the numbers.
+"""
+import argparse
+import json
+import os
+import sys
+
+P = {  # the figures the measurements rest on (map pixels, frames)
+    "cell": 32,
+    "fps": 60,  # the clock's frames a second
+    "view_w": 512,
+    "view_h": 384,
+    "zones": [(0, 511), (512, 825), (826, 1151)],  # the pursuer's zones, in columns
+    "half_w": 10,  # the player's body
+    "half_h": 33,
+    "near": 64,  # a hazard within two cells of the body is met
+    "burst_gap": 60,  # moves closer than this in frames are one burst
+    "rest": 120,  # a gap between moves at least this long is a rest
+    "above": 32,  # feet at least a cell over the main floor count as above it
+    "jump_vy": -4.0,  # a jump starts with vy at least this steep from a standing body
+    "track_reach": 48,  # an object found again within this of its last place is the same one
+}
+RUNNING = 0  # the stage phase while the player runs
+HAZARD_KIND = {  # object name -> hazard kind (the dropper's balls count as the dropper)
+    "banana": "banana", "ctekyu": "ctekyu", "hato": "hato", "ktekyu": "ktekyu",
+    "tekyu": "ktekyu", "maruta": "maruta", "mogura": "mogura", "sakana": "sakana",
+    "sakka": "sakka", "syoka": "syoka", "ueki": "ueki",
+}
+HALF = {  # half width and height of each hazard's box
+    "banana": (10, 8), "ctekyu": (10, 10), "hato": (20, 20), "ktekyu": (32, 32),
+    "tekyu": (32, 32), "maruta": (16, 16), "mogura": (16, 18), "sakana": (15, 8),
+    "sakka": (10, 10), "syoka": (8, 144), "ueki": (8, 20),
+}
+MOVES = ("jump", "slide", "dive", "wallkick")
+
+
+def load_trace(path):
+    with open(path, encoding="utf-8") as f:
+        return [json.loads(line) for line in f if line.startswith("{")]
+
+
+def _solid(v):
+    return 0 <= v <= 539 or 900 <= v <= 905 or 960 <= v <= 965 or 1020 <= v <= 1025 \
+        or 1080 <= v <= 1085 or v == -999
+
+
+def load_floor(path, cols=1152, rows=40):
+    """The main floor of each column: the top y of its bottom run of solid cells
+    (None for a floorless gap). None when the level file cannot be read."""
+    try:
+        text = open(path, encoding="utf-8").read()
+    except OSError:
+        return None
+    cells = []
+    for c in text.replace("\n", ",").split(","):
+        if c == "":
+            continue
+        c = c.split(":", 1)[-1]
+        try:
+            cells.append(int(c))
+        except ValueError:
+            cells.append(-1)
+    if len(cells) < cols * rows:
+        return None
+    floor = []
+    for c in range(cols):
+        r = rows - 1
+        if not _solid(cells[r * cols + c]):
+            floor.append(None)
+            continue
+        while r > 0 and _solid(cells[(r - 1) * cols + c]):
+            r -= 1
+        floor.append(r * P["cell"])
+    return floor
+
+
+def zone_of(x):
+    col = int(x // P["cell"])
+    for i, (a, b) in enumerate(P["zones"]):
+        if a <= col <= b:
+            return i
+    return 0 if col < 0 else len(P["zones"]) - 1
+
+
+def run_frames(trace):
+    """The frames of the run: from GO to the last frame the stage still runs
+    with a live player (the door, the catch or the end of the trace)."""
+    out = [t for t in trace if t.get("sceneNo") == 1 and t.get("stagePhase") == RUNNING
+           and t.get("player") and t["player"].get("lifeState") == 1]
+    if not out:
+        return []
+    first = out[0]["frame"]
+    # Stop at the first break: the stage leaves the running phase for good.
+    run = []
+    for t in out:
+        if run and t["frame"] != run[-1]["frame"] + 1:
+            break
+        run.append(t)
+    assert run[0]["frame"] == first
+    return run
+
+
+def in_view(t, x, y, hw=0, hh=0):
+    sx, sy = t["scroll"]
+    return x + hw >= sx and x - hw < sx + P["view_w"] and y + hh >= sy and y - hh < sy + P["view_h"]
+
+
+def stretches(flags):
+    """Runs of True as (first index, length)."""
+    out, start = [], None
+    for i, f in enumerate(flags + [False]):
+        if f and start is None:
+            start = i
+        elif not f and start is not None:
+            out.append((start, i - start))
+            start = None
+    return out
+
+
+def find(t, name):
+    for o in t.get("objs", []):
+        if o[0] == name:
+            return o
+    return None
+
+
+def track(run, names):
+    """Follows objects of the given names from frame to frame (the trace has no
+    ids): one that stands where a track stood is that track, any other takes the
+    nearest free track of its name. Returns tracks: {"name", "frames": [index...],
+    "pos": [(x, y, life)...], "at": {index: (x, y, life)}}."""
+    tracks = []
+    live = {}  # (name, x, y) of the frame before -> track
+    for i, t in enumerate(run):
+        objs = [o for o in t.get("objs", []) if o[0] in names]
+        now, taken, moved = {}, set(), []
+        for o in objs:
+            tr = live.get((o[0], o[1], o[2]))
+            if tr is not None and id(tr) not in taken:
+                taken.add(id(tr))
+                now[(o[0], o[1], o[2])] = tr
+                tr["frames"].append(i)
+                tr["pos"].append((o[1], o[2], o[3]))
+            else:
+                moved.append(o)
+        free = [tr for tr in live.values() if id(tr) not in taken]
+        for o in moved:
+            best, bd = None, P["track_reach"]
+            for tr in free:
+                if tr["name"] != o[0] or id(tr) in taken:
+                    continue
+                lx, ly, _ = tr["pos"][-1]
+                d = max(abs(lx - o[1]), abs(ly - o[2]))
+                if d <= bd:
+                    best, bd = tr, d
+            if best is None:
+                best = {"name": o[0], "frames": [], "pos": []}
+                tracks.append(best)
+            taken.add(id(best))
+            best["frames"].append(i)
+            best["pos"].append((o[1], o[2], o[3]))
+            now[(o[0], o[1], o[2])] = best
+        live = now
+    for tr in tracks:
+        tr["at"] = dict(zip(tr["frames"], tr["pos"]))
+    return tracks
+
+
+def detect_moves(run):
+    """(index, kind) of every move started: a jump (a steep rise from standing
+    or a lift), a slide, a dive kick, a wall kick."""
+    out = []
+    prev = None
+    for i, t in enumerate(run):
+        p = t["player"]
+        if prev is not None:
+            if p["slideState"] and not prev["slideState"]:
+                out.append((i, "slide"))
+            elif p["diveState"] and not prev["diveState"]:
+                out.append((i, "dive"))
+            elif p["wallKickState"] and not prev["wallKickState"]:
+                out.append((i, "wallkick"))
+            elif p["vy"] <= P["jump_vy"] and (prev["vy"] == 0 or prev["onLift"]) \
+                    and not p["wallKickState"] and not p["diveState"] and not p["hurtCount"]:
+                out.append((i, "jump"))
+        prev = p
+    return out
+
+
+def measure(trace, floor=None):
+    """Every number of the report, as a dict (see report() for the layout)."""
+    run = run_frames(trace)
+    nz = len(P["zones"])
+    res = {"frames": len(run), "seconds": len(run) / P["fps"],
+           "first_frame": run[0]["frame"] if run else None,
+           "last_frame": run[-1]["frame"] if run else None}
+    if not run:
+        return res
+    zone = [zone_of(t["player"]["x"]) for t in run]
+    res["zone_frames"] = [zone.count(z) for z in range(nz)]
+
+    # The pursuer: on screen, lead.
+    on, lead = [], [[] for _ in range(nz)]
+    for i, t in enumerate(run):
+        k = find(t, "kaede")
+        on.append(bool(k) and in_view(t, k[1], k[2]))
+        if k:
+            lead[zone[i]].append(t["player"]["x"] - k[1])
+    res["pursuer_frames"] = [sum(1 for i, f in enumerate(on) if f and zone[i] == z)
+                             for z in range(nz)]
+    st = stretches(on)
+    res["pursuer_stretches"] = [[(run[a]["frame"], n) for a, n in st if zone[a] == z]
+                                for z in range(nz)]
+    res["pursuer_first_stretch"] = (run[st[0][0]]["frame"], st[0][1]) if st else None
+    res["lead_min"] = [min(v) if v else None for v in lead]
+    res["lead_max"] = [max(v) if v else None for v in lead]
+
+    # Moves, bursts and rests.
+    moves = detect_moves(run)
+    res["moves"] = [sum(1 for i, _ in moves if zone[i] == z) for z in range(nz)]
+    res["moves_per_10s"] = [
+        10.0 * res["moves"][z] * P["fps"] / res["zone_frames"][z] if res["zone_frames"][z] else 0.0
+        for z in range(nz)]
+    bursts, rests = [], []
+    for i, _ in moves:
+        if bursts and i - bursts[-1][-1] < P["burst_gap"]:
+            bursts[-1].append(i)
+        else:
+            if bursts and i - bursts[-1][-1] >= P["rest"]:
+                rests.append(i - bursts[-1][-1])
+            bursts.append([i])
+    res["bursts"] = [len(b) for b in bursts]
+    res["rests_s"] = [r / P["fps"] for r in rests]
+    res["move_kinds"] = {k: sum(1 for _, m in moves if m == k) for k in MOVES}
+
+    # Hazard meetings: from entering the view to coming within two cells of the body.
+    meetings = []
+    first_seen = {}
+    for tr in track(run, set(HAZARD_KIND)):
+        kind = HAZARD_KIND[tr["name"]]
+        hw, hh = HALF[tr["name"]]
+        entered = None
+        for i, (x, y, life) in zip(tr["frames"], tr["pos"]):
+            t = run[i]
+            vis = in_view(t, x, y, hw, hh)
+            if vis and (kind not in first_seen or i < first_seen[kind]):
+                first_seen[kind] = i
+            if not vis or life >= 2:
+                entered = None
+                continue
+            if entered is None:
+                entered = i
+            p = t["player"]
+            gx = abs(x - p["x"]) - hw - P["half_w"]
+            gy = abs(y - p["y"]) - hh - P["half_h"]
+            if gx <= P["near"] and gy <= P["near"]:
+                meetings.append({"frame": t["frame"], "kind": kind, "zone": zone[i],
+                                 "col": int(x // P["cell"]),
+                                 "warning_s": (i - entered) / P["fps"]})
+                break
+    meetings.sort(key=lambda m: m["frame"])
+    res["meetings"] = meetings
+    res["min_warning_s"] = min((m["warning_s"] for m in meetings), default=None)
+
+    # New ideas: the first of each hazard kind in view, of each move, of riding
+    # a lift and of wading.
+    ideas = [(i, "hazard " + k) for k, i in first_seen.items()]
+    seen = set()
+    for i, m in moves:
+        if m not in seen:
+            seen.add(m)
+            ideas.append((i, "move " + m))
+    for key, label in (("onLift", "move lift"), ("wading", "move wade")):
+        for i, t in enumerate(run):
+            if t["player"][key]:
+                ideas.append((i, label))
+                break
+    ideas.sort()
+    res["ideas"] = [(run[i]["frame"], i / P["fps"], what) for i, what in ideas]
+    marks = [0] + [i for i, _ in ideas] + [len(run) - 1]
+    res["longest_without_idea_s"] = max(b - a for a, b in zip(marks, marks[1:])) / P["fps"]
+
+    # Height and lifts.
+    if floor is not None:
+        above = 0
+        for t in run:
+            p = t["player"]
+            col = int(p["x"] // P["cell"])
+            f = floor[col] if 0 <= col < len(floor) else None
+            standing = p["vy"] == 0 or p["onLift"]
+            if standing and (f is None or p["y"] + P["half_h"] <= f - P["above"]):
+                above += 1
+        res["above_floor"] = above / len(run)
+    else:
+        res["above_floor"] = None
+    lifts = track(run, {"lift"})
+    ridden = set()
+    for i, t in enumerate(run):
+        if not t["player"]["onLift"]:
+            continue
+        p = t["player"]
+        near = [(abs(tr["at"][i][0] - p["x"]), k) for k, tr in enumerate(lifts) if i in tr["at"]]
+        if near:
+            ridden.add(min(near)[1])
+    res["lifts"] = len(lifts)
+    res["lifts_ridden"] = len(ridden)
+    res["lift_frames"] = sum(1 for t in run if t["player"]["onLift"])
+    return res
+
+
+def report(res):
+    """The measurements as a plain-text table."""
+    if not res.get("frames"):
+        return "no running frames in the trace"
+    nz = len(P["zones"])
+    out = ["run: frames %d-%d (%.1f s)" % (res["first_frame"], res["last_frame"], res["seconds"])]
+
+    def row(label, vals):
+        out.append("%-32s" % label + "".join("%16s" % v for v in vals))
+
+    row("", ["zone %d" % (z + 1) for z in range(nz)])
+    row("seconds in zone", ["%.1f" % (f / P["fps"]) for f in res["zone_frames"]])
+    row("pursuer on screen, frames", res["pursuer_frames"])
+    row("pursuer on screen, stretches", [len(s) for s in res["pursuer_stretches"]])
+    row("longest stretch, s", ["%.2f" % (max((n for _, n in s), default=0) / P["fps"])
+                               for s in res["pursuer_stretches"]])
+    row("lead min / max, px", ["%s / %s" % (_px(a), _px(b))
+                               for a, b in zip(res["lead_min"], res["lead_max"])])
+    row("moves", res["moves"])
+    row("moves per 10 s", ["%.1f" % v for v in res["moves_per_10s"]])
+    per_zone = [[m for m in res["meetings"] if m["zone"] == z] for z in range(nz)]
+    row("hazard meetings", [len(m) for m in per_zone])
+    row("meetings under 0.45 s warning", [sum(1 for m in ms if m["warning_s"] < 0.45)
+                                          for ms in per_zone])
+    row("least warning, s", ["%.2f" % min(m["warning_s"] for m in ms) if ms else "-"
+                             for ms in per_zone])
+    b = res["bursts"]
+    out.append("bursts of moves: %d (%d of one or two moves, longest %d); rests of %.0f s "
+               "or more: %d (longest %.1f s)"
+               % (len(b), sum(1 for n in b if n <= 2), max(b, default=0),
+                  P["rest"] / P["fps"], len(res["rests_s"]), max(res["rests_s"], default=0)))
+    out.append("moves by kind: " + ", ".join("%s %d" % kv for kv in res["move_kinds"].items()))
+    fs = res["pursuer_first_stretch"]
+    out.append("pursuer's first stretch on screen: " +
+               ("frame %d, %.2f s" % (fs[0], fs[1] / P["fps"]) if fs else "none"))
+    if res["above_floor"] is not None:
+        out.append("standing above the main floor: %.1f%% of frames" % (100 * res["above_floor"]))
+    out.append("lifts ridden: %d of %d (%d frames on a lift)"
+               % (res["lifts_ridden"], res["lifts"], res["lift_frames"]))
+    out.append("new ideas (longest wait %.1f s):" % res["longest_without_idea_s"])
+    for frame, sec, what in res["ideas"]:
+        out.append("  %6.1f s  frame %5d  %s" % (sec, frame, what))
+    short = [m for m in res["meetings"] if m["warning_s"] < 0.45]
+    out.append("meetings under 0.45 s warning: %d of %d" % (len(short), len(res["meetings"])))
+    for m in short:
+        out.append("  frame %5d  column %4d  %-7s %.2f s" % (m["frame"], m["col"], m["kind"],
+                                                          m["warning_s"]))
+    return "\n".join(out)
+
+
+def _px(v):
+    return "-" if v is None else "%d" % round(v)
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("trace")
+    ap.add_argument("--map", default=os.path.join(root, "build", "data", "csv", "stage.csv"),
+                    help="the compiled stage, for the main floor")
+    ap.add_argument("--json", action="store_true", help="print the numbers as JSON")
+    a = ap.parse_args()
+    floor = load_floor(a.map)
+    if floor is None:
+        print("pacing: cannot read the stage %s; heights left out" % a.map, file=sys.stderr)
+    try:
+        trace = load_trace(a.trace)
+    except (OSError, ValueError) as e:
+        print("pacing: cannot read the trace %s: %s" % (a.trace, e), file=sys.stderr)
+        return 1
+    res = measure(trace, floor)
+    print(json.dumps(res, indent=1) if a.json else report(res))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
