@@ -44,6 +44,7 @@ class Stage:
         self.solid = [[None] * COLUMNS for _ in range(ROWS)]  # material or None
         self.fixed = {}  # (row, column) -> value that overrides the tiling
         self.words = []  # (word, column, row)
+        self.notes = []  # (set piece, first column, last column): the map's notes layer
 
     # --- terrain -----------------------------------------------------------
     def ground(self, c0, c1, top, mat):
@@ -169,6 +170,10 @@ class Stage:
 
     def word(self, name, c, r):
         self.words.append((name, c, r))
+
+    def note(self, kind, c0, c1):
+        """Names a use of a set piece, so that how often each is used can be counted."""
+        self.notes.append((kind, c0, c1))
 
     # --- output --------------------------------------------------------------
     def _filled(self, r, c):
