@@ -39,8 +39,8 @@ struct SheetLoad {
 // Load order is fixed: each mirrored table right after its plain one.
 const SheetLoad kSheets[] = {
     {g_tilePics, "./gazo/マップ.png", kTileCells, 60, 60, 32, 32, false},
-    {g_bgPics, "./gazo/背景.png", kBgCells, 4, 4, 512, 448, false},
-    {g_bgPics2, "./gazo/背景.png", kBgCells, 4, 4, 512, 448, false},
+    {g_bgPics, "./gazo/背景.png", kBgCells, 4, 5, 512, 448, false},
+    {g_bgPics2, "./gazo/背景.png", kBgCells, 4, 5, 512, 448, false},
     {g_charaPics, "./gazo/キャラ.png", kCharaCells, 16, 10, 96, 96, false},
     {g_charaPicsMirror, "./gazo/キャラ.png", kCharaCells, 16, 10, 96, 96, true},
     {g_itemPics, "./gazo/小物.png", kItemCells, 16, 12, 32, 32, false},

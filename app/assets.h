@@ -1,7 +1,7 @@
 // Handle tables of every picture sheet, sound effect and music track, loaded once.
 #pragma once
 
-constexpr int kTileCells = 3600, kBgCells = 16, kCharaCells = 160, kItemCells = 192,
+constexpr int kTileCells = 3600, kBgCells = 20, kCharaCells = 160, kItemCells = 192,
               kSelectCells = 24, kGlyphCells = 600, kHugeCells = 15, kWideCells = 16,
               kPortraitCells = 40, kKconfCells = 12;
 constexpr int kSeCount = 73, kMusicCount = 9;

@@ -15,7 +15,8 @@ enum Kind {
   kLink = 5,
   kCaption = 6,
   kPark1 = 7,
-  kPark3 = 9
+  kPark3 = 9,
+  kRiver = 10
 };
 
 struct HefectTable {
@@ -24,7 +25,7 @@ struct HefectTable {
   double armSwing = 3.0, armPull = 0.05;
   int armCell = 0;
   int groundDrawOrder = 20;
-  int sandCell = 6, waterCell = 5;
+  int sandCell = 6, waterCell = 5, riverCell = 8;
   int linkDrawOrder = 52, linkCell = 58;
   double linkSpacing = 18.0, linkTurn = 2.0;
   int captionDrawOrder = 5, captionCell = 7;
@@ -54,6 +55,10 @@ C_hefect::C_hefect(double px, double py, int kind, double facing, int index) : e
     case kWater:
       drawOrder = kFx.groundDrawOrder;
       pic = g_hugePics[kind == kSand ? kFx.sandCell : kFx.waterCell];
+      break;
+    case kRiver:
+      drawOrder = kFx.groundDrawOrder;
+      pic = g_hugePics[kFx.riverCell];
       break;
     case kLink:
       centreX = x;

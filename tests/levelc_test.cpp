@@ -71,6 +71,15 @@ std::string Replace(std::string s, const std::string& from, const std::string& t
   return s;
 }
 
+// The source with a map property naming backdrops.
+std::string WithBackdrops(const std::string& value) {
+  Source s;
+  s.tilesets = R"(<properties><property name="backdrops" value=")" + value +
+               R"("/></properties>
+ )" + s.tilesets;
+  return s.Text();
+}
+
 TEST(LevelcTest, CompilesValuesAndWordsCellByCell) {
   Stage stage;
   std::string error;
@@ -108,6 +117,17 @@ TEST(LevelcTest, ANotesLayerBuildsNothing) {
   EXPECT_EQ(levelc::LevelCsv(withNotes), levelc::LevelCsv(without));
 }
 
+TEST(LevelcTest, BackdropsNameAPicturePerColumnRange) {
+  Stage stage;
+  std::string error;
+  ASSERT_TRUE(levelc::ReadStage(WithBackdrops("0:14,3:15,5:16"), kSmall, &stage, &error)) << error;
+  EXPECT_EQ(levelc::BackdropText(stage), "0,14\n3,15\n5,16\n");
+  ASSERT_TRUE(levelc::ReadStage(Source().Text(), kSmall, &stage, &error)) << error;
+  EXPECT_TRUE(stage.backdrops.empty());
+  EXPECT_EQ(levelc::BackdropPath("build/data/csv/stage.csv"), "build/data/csv/stage.haikei");
+  EXPECT_EQ(levelc::BackdropPath("a.b/stage"), "a.b/stage.haikei");
+}
+
 TEST(LevelcTest, RefusesBadSourcesWithOneLineNamingTheCulprit) {
   struct Case {
     const char* what;
@@ -128,6 +148,12 @@ TEST(LevelcTest, RefusesBadSourcesWithOneLineNamingTheCulprit) {
   const std::string mole =
       R"(<object id="7" name="mogura2" gid="3656" x="96" y="64" width="32" height="32"/>)";
   const std::vector<Case> cases = {
+      {"backdrop not column:picture", WithBackdrops("0:14,3"), {"'backdrops'", "'3'"}},
+      {"first backdrop not at column 0", WithBackdrops("1:14"), {"'backdrops'", "column 1"}},
+      {"backdrops out of order", WithBackdrops("0:14,3:15,2:16"), {"column 2", "right of"}},
+      {"backdrop beyond the map", WithBackdrops("0:14,6:15"), {"column 6", "inside the map"}},
+      {"backdrop picture not on the sheet", WithBackdrops("0:20"), {"picture 20"}},
+      {"backdrops naming nothing", WithBackdrops(""), {"names no backdrop"}},
       {"unknown word",
        objects(R"(name="mogura2")", R"(name="mogurra")"),
        {"object 7 'mogurra'", "column 3, row 1", "unknown word"}},
@@ -265,6 +291,20 @@ TEST(LevelcTest, CompileWritesWholeFilesOrNothing) {
   for (const auto& e : std::filesystem::directory_iterator(dir.path()))
     EXPECT_EQ(e.path().extension(), e.path().filename() == "stage.csv" ? ".csv" : ".tmx")
         << e.path();
+}
+
+// The backdrop table beside the level is written with it, and removed when the
+// map stops naming backdrops (a stale one would still be shown).
+TEST(LevelcTest, CompileWritesTheBackdropsBesideTheLevelOrRemovesThem) {
+  TempDir dir;
+  dir.Write("zones.tmx", WithBackdrops("0:14,3:15"));
+  dir.Write("plain.tmx", Source().Text());
+  const std::string out = dir.path() + "stage.csv";
+  std::string error;
+  ASSERT_TRUE(levelc::CompileStage(dir.path() + "zones.tmx", out, kSmall, &error)) << error;
+  EXPECT_EQ(dir.Read("stage.haikei"), "0,14\n3,15\n");
+  ASSERT_TRUE(levelc::CompileStage(dir.path() + "plain.tmx", out, kSmall, &error)) << error;
+  EXPECT_FALSE(std::filesystem::exists(dir.path() + "stage.haikei"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "app/assets.h"
 #include "tests/test_support.h"
+#include "world/backdrop.h"
 #include "world/scene.h"
 
 namespace {
@@ -135,6 +136,130 @@ TEST_F(MapTest, BackgroundCopiesScrollAtHalfTheCameraSpeed) {
       EXPECT_TRUE(copies[k].transparent);
     }
   }
+}
+
+TEST(BackdropTableTest, ReadsAscendingRangesFromColumnZeroOnly) {
+  struct Case {
+    const char* text;
+    bool ok;
+    std::vector<int> flat;  // column, picture, column, picture...
+  } cases[] = {
+      {"0,14\n512,15\n826,16\n", true, {0, 14, 512, 15, 826, 16}},
+      {"0,3\r\n\n40,4", true, {0, 3, 40, 4}},  // CR LF, a blank line, no last line feed
+      {"", true, {}},
+      {"5,14\n", false, {}},                // the first range starts at column 0
+      {"0,14\n40,15\n40,16\n", false, {}},  // each range right of the one before
+      {"0,14\n40,15\n20,16\n", false, {}},
+      {"0,20\n", false, {}},  // beyond the background sheet
+      {"0,-1\n", false, {}},
+      {"0 14\n", false, {}},
+      {"0,14,2\n", false, {}},
+      {"0,14x\n", false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::vector<BackdropRange> got = {{7, 7}};
+    EXPECT_EQ(ParseBackdrops(c.text, &got), c.ok);
+    std::vector<int> flat;
+    for (const BackdropRange& r : got) flat.insert(flat.end(), {r.column, r.picture});
+    EXPECT_EQ(flat, c.flat);
+  }
+}
+
+// The stage (row 1) with backdrops 14 from column 0, 15 from 100 and 16 from 200.
+class BackdropTest : public MapTest {
+ protected:
+  void SetUp() override {
+    MapTest::SetUp();
+    g_sceneNo = 1;
+    g_scrollY = 500;
+    dir_.Write("stage.haikei", "0,14\n100,15\n200,16\n");
+    LoadBackdrops(dir_.path() + "stage.csv");
+    g_haikeiObject.Restart();
+  }
+  void TearDown() override {
+    ClearBackdrops();
+    g_haikeiObject.Restart();
+    MapTest::TearDown();
+  }
+  // Draws one frame with the camera's centre on `column`: the pictures drawn (one
+  // per three copies) and the alpha of each (255 without a blend).
+  static std::vector<std::pair<int, int>> Frame(int column) {
+    g_scrollX = column * 32.0 - 256.0;
+    fake::ClearCalls();
+    g_haikeiObject.draw();
+    std::vector<std::pair<int, int>> out;
+    int alpha = 255;
+    int copies = 0;
+    for (const fake::Call& c : fake::Calls()) {
+      if (c.op == fake::Op::Blend)
+        alpha = c.i1 == static_cast<int>(plat::Blend::Alpha) ? c.i2 : 255;
+      if (c.op != fake::Op::DrawRota) continue;
+      if (copies++ % 3 == 0) out.push_back({fake::Picture(c.handle).cell, alpha});
+    }
+    EXPECT_EQ(copies % 3, 0);
+    return out;
+  }
+};
+
+TEST_F(BackdropTest, TheCameraShowsItsRangesPictureFromTheFirstFrame) {
+  using V = std::vector<std::pair<int, int>>;
+  EXPECT_EQ(Frame(150), (V{{15, 255}}));  // no fade into the first picture shown
+  EXPECT_EQ(Frame(150), (V{{15, 255}}));
+  EXPECT_EQ(BackdropAt(0), 14);
+  EXPECT_EQ(BackdropAt(99), 14);
+  EXPECT_EQ(BackdropAt(100), 15);
+  EXPECT_EQ(BackdropAt(5000), 16);
+  g_sceneNo = 2;  // another scene never sees the stage's table
+  EXPECT_EQ(BackdropAt(150), -1);
+}
+
+TEST_F(BackdropTest, CrossingIntoAnotherRangeCrossFadesWithoutAPop) {
+  Frame(99);
+  // The old picture stays whole underneath while the new one rises from nothing.
+  int last = -1, frames = 0;
+  for (;; ++frames) {
+    const auto f = Frame(100 + frames % 2);  // the camera jitters inside the range
+    if (f.size() == 1) {
+      EXPECT_EQ(f[0], std::make_pair(15, 255));
+      break;
+    }
+    ASSERT_EQ(f.size(), 2u);
+    EXPECT_EQ(f[0], std::make_pair(14, 255));
+    EXPECT_EQ(f[1].first, 15);
+    EXPECT_GT(f[1].second, last);
+    EXPECT_LT(f[1].second - last, 16);  // small steps
+    last = f[1].second;
+    ASSERT_LT(frames, 200);
+  }
+  EXPECT_GE(frames, 20);  // a third of a second or more
+  EXPECT_LE(frames, 60);  // and over within a second
+}
+
+TEST_F(BackdropTest, TurningBackInMidFadeFadesBackFromWhatIsShown) {
+  Frame(99);
+  for (int i = 0; i < 10; ++i) Frame(100);
+  const auto before = Frame(100);  // 14 whole, 15 at some alpha a
+  ASSERT_EQ(before.size(), 2u);
+  const auto after = Frame(99);  // 15 whole, 14 at about 255 - a
+  ASSERT_EQ(after.size(), 2u);
+  EXPECT_EQ(after[0], std::make_pair(15, 255));
+  EXPECT_EQ(after[1].first, 14);
+  EXPECT_NEAR(after[1].second, 255 - before[1].second, 16);
+}
+
+TEST_F(BackdropTest, ALevelWithoutATableOrWithABadOneShowsTheSceneTablesPicture) {
+  using V = std::vector<std::pair<int, int>>;
+  LoadBackdrops(dir_.path() + "nothing.csv");  // no table beside it: no message
+  EXPECT_TRUE(fake::CallsOf(fake::Op::Log).empty());
+  EXPECT_EQ(Frame(150), (V{{10, 255}}));
+  dir_.Write("bad.haikei", "0,14\n100,99\n");
+  LoadBackdrops(dir_.path() + "bad.csv");
+  const auto log = fake::CallsOf(fake::Op::Log);
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NE(log[0].text.find(dir_.path() + "bad.haikei"), std::string::npos) << log[0].text;
+  EXPECT_EQ(Frame(150), (V{{10, 255}}));
+  EXPECT_TRUE(fake::CallsOf(fake::Op::Blend).empty());
 }
 
 TEST_F(MapTest, SceneWithoutBackgroundPictureOnlyFills) {

@@ -52,6 +52,8 @@ const std::vector<Word>& Words() {
        }},
       {"suna", [](double x, double y) { AddFront(new C_hefect(x + 16, y + 8, 3, 1.0, 50)); }},
       {"mizu", [](double x, double y) { AddFront(new C_hefect(x + 16, y, 4, 1.0, 50)); }},
+      // The river's water: one piece every 10 columns makes one river.
+      {"kawa", [](double x, double y) { AddFront(new C_hefect(x + 16, y, 10, 1.0, 50)); }},
       {"koen1", [](double x, double y) { AddFront(new C_hefect(x, y, 7, 1.0, 50)); }},
       {"koen2", [](double x, double y) { AddFront(new C_hefect(x, y, 8, 1.0, 50)); }},
       {"koen3", [](double x, double y) { AddFront(new C_hefect(x, y, 9, 1.0, 50)); }},

@@ -9,6 +9,7 @@
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/video.h"
+#include "world/backdrop.h"
 #include "world/factory.h"
 #include "world/map.h"
 #include "world/scene.h"
@@ -113,9 +114,12 @@ void LoadLevelFile() {
       over != LevelOverrides().end() ? over->second : DataPath("./csv/" + scene.name + ".csv");
   std::string bytes;
   if (!plat::ReadWholeFile(path, &bytes)) {
+    ClearBackdrops();
     plat::LogPrint("read errer\n");
     return;
   }
+  LoadBackdrops(path);
+  g_haikeiObject.Restart();
   ParseLevel(bytes, scene.rows, scene.columns);
   g_curMusic = -1;
   if (scene.music >= 0 && scene.music < kMusicCount) {

@@ -4,6 +4,7 @@
 
 #include "app/assets.h"
 #include "app/globals.h"
+#include "world/backdrop.h"
 
 std::int32_t g_mapData[kMapRows][kMapColumns];
 C_map g_mapObject;
@@ -17,6 +18,9 @@ constexpr double kBgParallax = 0.5;
 // Background copies are centred at these x offsets (before the scroll) and this y.
 constexpr double kBgCopyX[] = {-256.0, 256.0, 768.0};
 constexpr double kBgCentreY = 192.0;
+// Frames of the cross-fade between two backdrops: short, but no pop.
+constexpr int kBackdropFade = 40;
+constexpr int kOpaque = 255;
 
 int Wrap(int i, int n) {
   if (n <= 0) return -1;
@@ -74,14 +78,46 @@ C_haikei::C_haikei() {
   drawOrder = 3000;
 }
 
-void C_haikei::draw() {
-  const SceneDef& scene = CurrentScene();
-  plat::FillBox(-1, -1, plat::kScreenW + 1, plat::kScreenH + 1, scene.fillColour);
-  if (scene.bgPicture < 0 || scene.bgPicture >= kBgCells) return;
+void C_haikei::Restart() {
+  shown = fadingOut = -1;
+  fadeLeft = 0;
+}
+
+void C_haikei::drawPicture(int picture, int alpha) const {
+  if (alpha < kOpaque) plat::SetBlendMode(plat::Blend::Alpha, alpha);
   const int e = static_cast<int>(std::trunc(g_scrollX * kBgParallax));
   const int off = e % kBgW;
   for (double cx : kBgCopyX) {
     plat::DrawRotaPicture(static_cast<float>(cx - off), static_cast<float>(kBgCentreY), 1.0f, 0.0f,
-                          g_bgPics[scene.bgPicture], true);
+                          g_bgPics[picture], true);
   }
+  if (alpha < kOpaque) plat::SetBlendMode(plat::Blend::None, 0);
+}
+
+void C_haikei::draw() {
+  const SceneDef& scene = CurrentScene();
+  plat::FillBox(-1, -1, plat::kScreenW + 1, plat::kScreenH + 1, scene.fillColour);
+  const int zoned =
+      BackdropAt(static_cast<int>(std::floor((g_scrollX + plat::kScreenW / 2) / kCell)));
+  if (zoned < 0) {
+    if (scene.bgPicture < 0 || scene.bgPicture >= kBgCells) return;
+    drawPicture(scene.bgPicture, kOpaque);
+    return;
+  }
+  if (shown < 0) {
+    shown = zoned;
+  } else if (zoned != shown) {
+    // Turning back in mid-fade fades back from what is on screen now.
+    const bool back = fadeLeft > 0 && zoned == fadingOut;
+    fadeLeft = back ? kBackdropFade - fadeLeft : kBackdropFade;
+    fadingOut = shown;
+    shown = zoned;
+  }
+  if (fadeLeft <= 0) {
+    drawPicture(shown, kOpaque);
+    return;
+  }
+  drawPicture(fadingOut, kOpaque);
+  drawPicture(shown, kOpaque * (kBackdropFade - fadeLeft) / kBackdropFade);
+  --fadeLeft;
 }

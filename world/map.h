@@ -14,10 +14,20 @@ class C_map : public C_obj {
   void draw() override;
 };
 
+// The background: the scene table's picture, or the backdrop of the range the
+// camera is in, cross-faded from the one before when the camera crosses into
+// another range.
 class C_haikei : public C_obj {
  public:
   C_haikei();
   void draw() override;
+  // A new level: the next frame shows its backdrop at once, with no fade.
+  void Restart();
+
+ private:
+  void drawPicture(int picture, int alpha) const;
+  int shown = -1, fadingOut = -1;
+  int fadeLeft = 0;
 };
 
 extern C_map g_mapObject;

@@ -54,14 +54,14 @@ TILE_PROPS = {
 TILE_PROPS.update({
     1200: ("fountain", 8), 1208: ("playground", 10), 1218: ("flower bed", 3),
     1221: ("pine tree", 2), 1223: ("drinking fountain", 1), 1224: ("park lamp", 1),
-    1225: ("swing bench", 3),
+    1225: ("sandpit", 3),
     1440: ("bakery front", 8), 1448: ("book shop front", 8), 1456: ("station front", 12),
     1468: ("shrine gate", 8), 1476: ("utility pole", 1), 1477: ("shop sign board", 1),
     1478: ("noodle shop front", 6),
     1920: ("reeds", 1), 1921: ("reeds", 1), 1922: ("bridge railing", 1), 1923: ("bridge railing", 1),
     1924: ("bridge railing", 1), 1925: ("bridge pier", 1), 1926: ("jetty post", 1),
     1927: ("boat", 3), 1930: ("river sign", 1), 1931: ("wall-kick sign", 1),
-    1932: ("willow", 3), 1935: ("lantern post", 1),
+    1932: ("willow", 3), 1935: ("stone lantern", 1),
 })
 # One-way decks that are scenery too: bridge deck, jetty, stepping stones.
 DECK_PROPS = {740: "bridge", 741: "bridge", 742: "bridge", 743: "bridge", 744: "jetty",

@@ -6,6 +6,8 @@ import sys
 STAGE_WORDS = """kikuo kaede goal1 goal2 goal3 goal4 mogura mogura2 mogura3 banana syoka
 sakka sakka2 maruta sakana ueki ueki2 hato hato2 hato3 hato4 ktekyum ktekyuh ctekyu
 ctekyu2 lifthas lifthash suna mizu koen1 koen2 koen3""".split()
+# Words the stage may use but need not (new scenery the map takes up in its own time).
+OPTIONAL_WORDS = "kawa".split()
 DEFEATABLE = set("banana sakka sakka2 maruta sakana ueki ueki2 hato hato2 hato3 hato4".split())
 ONCE = "kikuo kaede goal1 goal2 goal3 goal4".split()
 
@@ -49,7 +51,7 @@ def main():
     missing = [w for w in STAGE_WORDS if w not in col]
     if missing:
         fails.append("words never used: " + " ".join(missing))
-    unknown = sorted({w for w, _, _ in words} - set(STAGE_WORDS))
+    unknown = sorted({w for w, _, _ in words} - set(STAGE_WORDS) - set(OPTIONAL_WORDS))
     if unknown:
         fails.append("words that are no stage words: " + " ".join(unknown))
     for w in ONCE:

@@ -1,6 +1,7 @@
 // The background sheet (512 x 448 cells): the stage sky (10), the park
 // scenery seen through the map (0..2), title (8), result (9), game over (11)
-// and true ending (12). Story backdrops are in bg_story.cpp. The screen shows
+// and true ending (12). Story backdrops are in bg_story.cpp, the stage's zone
+// backdrops (14..16) in bg_zones.cpp. The screen shows
 // rows 32..415 of a cell; the stage sky repeats sideways every 512 px.
 #include "bg_common.h"
 #include "sheets.h"
@@ -311,6 +312,7 @@ void DrawBackgroundSheet(const Sheet& s) {
     cairo_destroy(cr);
   }
   DrawStoryScenes(s);
+  DrawZoneBackdrops(s);
 }
 
 }  // namespace qmgen

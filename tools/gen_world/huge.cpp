@@ -1,6 +1,6 @@
 // The large-picture sheet (320 x 320 cells): the lift's pendulum arm, the
-// bobbing water column (four frames), the water and sand overlays and the
-// banner shown after a fall.
+// bobbing water column (four frames), the water and sand overlays, the
+// banner shown after a fall and the river's water (8).
 #include <algorithm>
 #include <cmath>
 
@@ -104,6 +104,43 @@ void WaterOverlay(cairo_t* cr) {
   cairo_stroke(cr);
 }
 
+// The river's water over its wading cells, in the geometry of the pond's
+// overlay but deeper, with the current's streaks, and no end: pieces 320 px
+// apart join into one river.
+void RiverOverlay(cairo_t* cr) {
+  const double surf = 152;
+  auto surface = [&] {
+    cairo_move_to(cr, 0, surf);
+    for (double x = 0; x <= 320; x += 4)
+      cairo_line_to(cr, x, surf + std::sin(x / 320 * 2 * M_PI * 4) * 1.8);
+  };
+  cairo_pattern_t* fade = cairo_pattern_create_linear(0, surf, 0, 270);
+  cairo_pattern_add_color_stop_rgba(fade, 0, 0.26, 0.56, 0.9, 0.62);
+  cairo_pattern_add_color_stop_rgba(fade, 0.6, 0.18, 0.44, 0.82, 0.5);
+  cairo_pattern_add_color_stop_rgba(fade, 1, 0.16, 0.4, 0.78, 0.0);
+  surface();
+  cairo_line_to(cr, 320, 270);
+  cairo_line_to(cr, 0, 270);
+  cairo_close_path(cr);
+  cairo_set_source(cr, fade);
+  cairo_fill(cr);
+  cairo_pattern_destroy(fade);
+  surface();
+  cairo_set_source_rgba(cr, 0.88, 0.96, 1, 0.95);
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+  // Streaks of the current, longer near the surface.
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.7);
+  cairo_set_line_width(cr, 1.4);
+  const double streaks[][3] = {{10, 8, 22},   {70, 14, 16},  {120, 6, 26}, {180, 20, 12},
+                               {220, 10, 20}, {276, 16, 18}, {40, 26, 10}, {150, 30, 8}};
+  for (const auto& k : streaks) {
+    cairo_move_to(cr, k[0], surf + k[1]);
+    cairo_line_to(cr, k[0] + k[2], surf + k[1]);
+  }
+  cairo_stroke(cr);
+}
+
 // A low sand drift in front of the sand cells: the ground line of the row
 // below the naming cell is at y 168; the drift rises 18 px above it.
 void SandOverlay(cairo_t* cr) {
@@ -182,6 +219,9 @@ void DrawHugeSheet(const Sheet& s) {
   cairo_destroy(cr);
   cr = s.Cell(7);
   FallBanner(cr);
+  cairo_destroy(cr);
+  cr = s.Cell(8);
+  RiverOverlay(cr);
   cairo_destroy(cr);
 }
 

@@ -23,7 +23,7 @@ const SheetJob kJobs[] = {
     {"キャラ.png", "chara.png", 16, 10, 96, 96, qmgen::DrawCharaSheet, 1.0, 10},
     {"小物.png", "items.png", 16, 12, 32, 32, qmgen::DrawItemSheet, 3.0, 12},
     {"巨大.png", "huge.png", 5, 3, 320, 320, qmgen::DrawHugeSheet, 0.5, 5},
-    {"背景.png", "backgrounds.png", 4, 4, 512, 448, qmgen::DrawBackgroundSheet, 0.5, 4},
+    {"背景.png", "backgrounds.png", 4, 5, 512, 448, qmgen::DrawBackgroundSheet, 0.5, 4},
     {"マップ.png", "tiles.png", 60, 60, 32, 32, qmgen::DrawTileSheet, 2.0, 20},
 };
 
@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
 
   const qmgen::Sheet* tiles = nullptr;
   const qmgen::Sheet* backgrounds = nullptr;
+  const qmgen::Sheet* huge = nullptr;
   std::vector<qmgen::Sheet*> sheets;
   for (const SheetJob& job : kJobs) {
     auto* sheet = new qmgen::Sheet(job.cols, job.rows, job.cw, job.ch);
@@ -56,8 +57,10 @@ int main(int argc, char** argv) {
     qmgen::WriteContactSheet(*sheet, (preview / job.preview).string(), job.scale, job.perRow, used);
     if (job.draw == qmgen::DrawTileSheet) tiles = sheet;
     if (job.draw == qmgen::DrawBackgroundSheet) backgrounds = sheet;
+    if (job.draw == qmgen::DrawHugeSheet) huge = sheet;
   }
   qmgen::WriteTileDemo(*tiles, *backgrounds, (preview / "tiles_demo.png").string());
+  qmgen::WriteZonesDemo(*tiles, *backgrounds, *huge, (preview / "zones_demo.png").string());
   for (qmgen::Sheet* s : sheets) delete s;
   return 0;
 }

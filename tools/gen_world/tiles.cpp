@@ -107,6 +107,7 @@ void DrawTileSheet(const Sheet& s) {
   }
   DrawOneWayPlatforms(s);
   DrawTileDecorations(s);
+  DrawZoneScenery(s);
 }
 
 }  // namespace qmgen

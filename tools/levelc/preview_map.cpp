@@ -79,7 +79,10 @@ class Builder {
     return gid;
   }
   // After the object sheets: the sky tile, then the background sheet in 32 x 32 tiles.
-  int SkyGid() const { return SheetFirstGid(Sheet::kScenery) + 16; }
+  int SkyGid() const {
+    return SheetFirstGid(Sheet::kScenery) +
+           SheetColumns(Sheet::kScenery) * SheetRows(Sheet::kScenery);
+  }
   int BackdropFirstGid() const { return SkyGid() + 1; }
   int BackdropColumns() const {
     return SheetCellW(Sheet::kScenery) * SheetColumns(Sheet::kScenery) / kTile;
@@ -136,11 +139,15 @@ class Builder {
               std::vector<int>(static_cast<size_t>(columns) * stage_.rows, SkyGid()));
     const int cellW = SheetCellW(Sheet::kScenery) / kTile,
               cellH = SheetCellH(Sheet::kScenery) / kTile;
-    const int sheetCol = kBackdropCell % SheetColumns(Sheet::kScenery) * cellW;
-    const int sheetRow = kBackdropCell / SheetColumns(Sheet::kScenery) * cellH;
     std::vector<int> gids(static_cast<size_t>(columns) * stage_.rows, 0);
     for (int r = kBackdropTopRow; r < kBackdropTopRow + cellH && r < stage_.rows; ++r)
       for (int c = 0; c < columns; ++c) {
+        // The backdrop the stage names for this column, else the stage's one.
+        int cell = kBackdropCell;
+        for (const Backdrop& b : stage_.backdrops)
+          if (b.column <= spec_.firstColumn + c) cell = b.picture;
+        const int sheetCol = cell % SheetColumns(Sheet::kScenery) * cellW;
+        const int sheetRow = cell / SheetColumns(Sheet::kScenery) * cellH;
         const int tx = sheetCol + (spec_.firstColumn + c) % cellW,
                   ty = sheetRow + r - kBackdropTopRow;
         gids[static_cast<size_t>(r) * columns + c] =

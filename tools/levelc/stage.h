@@ -19,6 +19,15 @@ constexpr int kSteepSlopeValue = -999;  // the 2-in-1 slope, which has no pictur
 constexpr int kTileSheetCells = 3600;
 // An object layer of this name holds the designer's notes, not words: skipped.
 constexpr const char* kNotesLayer = "notes";
+// The map property naming a background picture per column range, and the
+// pictures it may name (cells of the background sheet).
+constexpr const char* kBackdropsProperty = "backdrops";
+constexpr int kBackdropPictures = 20;
+
+// From `column` on (to the next one) the camera shows background `picture`.
+struct Backdrop {
+  int column = 0, picture = 0;
+};
 
 struct PlacedWord {
   std::string word;
@@ -28,8 +37,9 @@ struct PlacedWord {
 
 struct Stage {
   int columns = 0, rows = 0;
-  std::vector<int> values;        // row by row, columns x rows
-  std::vector<PlacedWord> words;  // in the source's order
+  std::vector<int> values;          // row by row, columns x rows
+  std::vector<PlacedWord> words;    // in the source's order
+  std::vector<Backdrop> backdrops;  // empty: the scene table's one background
   int Value(int column, int row) const { return values[row * columns + column]; }
 };
 
@@ -40,9 +50,16 @@ bool ReadStage(const std::string& tmxText, const Shape& shape, Stage* out, std::
 // The level file: rows of comma-separated cells, a word's cell written word:value.
 std::string LevelCsv(const Stage& stage);
 
+// The backdrop file beside the level: one "column,picture" line per range.
+std::string BackdropText(const Stage& stage);
+// Where the backdrop file of the level file `csvPath` goes: its extension
+// replaced by ".haikei" (the game looks there).
+std::string BackdropPath(const std::string& csvPath);
+
 // Reads `tmxPath`, checks it and writes the level file to `csvPath` through a
-// temporary file renamed into place, so a failure never leaves partial output.
-// The error names the source file first.
+// temporary file renamed into place, so a failure never leaves partial output;
+// the backdrop file beside it is written the same way when the map names
+// backdrops and removed when it does not. The error names the source file first.
 bool CompileStage(const std::string& tmxPath, const std::string& csvPath, const Shape& shape,
                   std::string* error);
 

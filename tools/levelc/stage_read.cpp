@@ -109,6 +109,39 @@ class Reader {
     out_->rows = rows;
     out_->values.assign(static_cast<size_t>(columns) * rows, kEmptyValue);
     out_->words.clear();
+    return ReadBackdrops(map);
+  }
+
+  // "column:picture,column:picture...": the first range starts at column 0, each
+  // further one right of the one before, inside the map.
+  bool ReadBackdrops(const pugi::xml_node& map) {
+    out_->backdrops.clear();
+    for (pugi::xml_node p : map.child("properties").children("property")) {
+      if (std::string(p.attribute("name").as_string()) != kBackdropsProperty) continue;
+      const std::string text = p.attribute("value").as_string();
+      const std::string what =
+          std::string("map property '") + kBackdropsProperty + "' ('" + text + "')";
+      std::stringstream items(text);
+      std::string item;
+      while (std::getline(items, item, ',')) {
+        const size_t colon = item.find(':');
+        long long column = 0, picture = 0;
+        if (colon == std::string::npos || !ParseInt(item.substr(0, colon).c_str(), &column) ||
+            !ParseInt(item.substr(colon + 1).c_str(), &picture))
+          return Fail(what + ": '" + item + "' is not column:picture");
+        const bool first = out_->backdrops.empty();
+        if (first ? column != 0
+                  : column <= out_->backdrops.back().column || column >= out_->columns)
+          return Fail(what + ": column " + std::to_string(column) +
+                      (first ? " must be 0 for the first range"
+                             : " must lie right of the range before it and inside the map"));
+        if (picture < 0 || picture >= kBackdropPictures)
+          return Fail(what + ": picture " + std::to_string(picture) + " is not a background (0.." +
+                      std::to_string(kBackdropPictures - 1) + ")");
+        out_->backdrops.push_back({static_cast<int>(column), static_cast<int>(picture)});
+      }
+      if (out_->backdrops.empty()) return Fail(what + ": names no backdrop");
+    }
     return true;
   }
 

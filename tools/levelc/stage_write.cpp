@@ -25,6 +25,45 @@ std::string LevelCsv(const Stage& stage) {
   return out;
 }
 
+std::string BackdropText(const Stage& stage) {
+  std::string out;
+  for (const Backdrop& b : stage.backdrops)
+    out += std::to_string(b.column) + ',' + std::to_string(b.picture) + '\n';
+  return out;
+}
+
+std::string BackdropPath(const std::string& csvPath) {
+  const size_t slash = csvPath.find_last_of('/');
+  const size_t dot = csvPath.find_last_of('.');
+  const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+  return (hasExtension ? csvPath.substr(0, dot) : csvPath) + ".haikei";
+}
+
+namespace {
+
+// Writes `text` to `path` through a temporary file renamed into place.
+bool WriteWhole(const std::string& path, const std::string& text, std::string* error) {
+  const std::string temp = path + ".tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.close();
+    if (!out) {
+      std::remove(temp.c_str());
+      *error = path + ": cannot be written";
+      return false;
+    }
+  }
+  if (std::rename(temp.c_str(), path.c_str()) != 0) {
+    std::remove(temp.c_str());
+    *error = path + ": cannot be written";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool CompileStage(const std::string& tmxPath, const std::string& csvPath, const Shape& shape,
                   std::string* error) {
   std::ifstream in(tmxPath, std::ios::binary);
@@ -40,24 +79,13 @@ bool CompileStage(const std::string& tmxPath, const std::string& csvPath, const 
     *error = tmxPath + ": " + why;
     return false;
   }
-  const std::string csv = LevelCsv(stage);
-  const std::string temp = csvPath + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(csv.data(), static_cast<std::streamsize>(csv.size()));
-    out.close();
-    if (!out) {
-      std::remove(temp.c_str());
-      *error = csvPath + ": cannot be written";
-      return false;
-    }
+  if (!WriteWhole(csvPath, LevelCsv(stage), error)) return false;
+  const std::string backdrops = BackdropPath(csvPath);
+  if (stage.backdrops.empty()) {
+    std::remove(backdrops.c_str());  // a stale table would name pictures the map no longer does
+    return true;
   }
-  if (std::rename(temp.c_str(), csvPath.c_str()) != 0) {
-    std::remove(temp.c_str());
-    *error = csvPath + ": cannot be written";
-    return false;
-  }
-  return true;
+  return WriteWhole(backdrops, BackdropText(stage), error);
 }
 
 }  // namespace levelc

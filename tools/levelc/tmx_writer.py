@@ -19,7 +19,7 @@ SHEETS = {
     "K": ("chara", "キャラ.png", 96, 96, 16, 10),
     "S": ("items", "小物.png", 32, 32, 16, 12),
     "G": ("huge", "巨大.png", 320, 320, 5, 3),
-    "B": ("scenery", "背景.png", 512, 448, 4, 4),
+    "B": ("scenery", "背景.png", 512, 448, 4, 5),
 }
 # The marker tiles of markers.h, in tile order.
 MARKER_VALUES = [-999, 539, 779]

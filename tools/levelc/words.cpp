@@ -44,6 +44,7 @@ const Word kWords[] = {
     {"lifthash", true, false, K, 53, false, 0, 96, false, Extra::kLiftArm},
     {"suna", true, false, G, 6, false, 16, 8, false, kNo},
     {"mizu", true, false, G, 5, false, 16, 0, false, kNo},
+    {"kawa", true, false, G, 8, false, 16, 0, false, kNo},
     {"koen1", true, false, B, 0, false, 0, 0, true, kNo},
     {"koen2", true, false, B, 1, false, 0, 0, true, kNo},
     {"koen3", true, false, B, 2, false, 0, 0, true, kNo},
@@ -73,7 +74,7 @@ const SheetInfo kSheets[] = {
     {"キャラ.png", 96, 96, 16, 10},
     {"小物.png", 32, 32, 16, 12},
     {"巨大.png", 320, 320, 5, 3},
-    {"背景.png", 512, 448, 4, 4},
+    {"背景.png", 512, 448, 4, 5},
 };
 
 const SheetInfo& Info(Sheet s) {

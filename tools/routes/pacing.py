@@ -8,13 +8,15 @@ over the run: bursts of moves and the rests between them, the warning each
 hazard meeting gives, new ideas over time, frames standing above the main
 floor and the lifts ridden.
 
-Usage: pacing.py TRACE [--map STAGE.csv] [--json]
-As a module: `measure(load_trace(path), load_floor(csv))` returns the numbers.
+Usage: pacing.py TRACE [--map STAGE.csv] [--notes STAGE.tmx] [--json]
+As a module: `measure(load_trace(path), load_floor(csv), load_pieces(tmx))` returns
+the numbers.
 """
 import argparse
 import json
 import os
 import sys
+import xml.etree.ElementTree as ET
 
 P = {  # the figures the measurements rest on (map pixels, frames)
     "cell": 32,
@@ -83,6 +85,17 @@ def load_floor(path, cols=1152, rows=40):
             r -= 1
         floor.append(r * P["cell"])
     return floor
+
+
+def load_pieces(tmx_path):
+    """The set pieces the map's `notes` layer names: (kind, first column); [] without."""
+    try:
+        root = ET.parse(tmx_path).getroot()
+    except (OSError, ET.ParseError):
+        return []
+    return [(o.get("name", ""), int(float(o.get("x", 0)) // P["cell"]))
+            for g in root.iter("objectgroup") if g.get("name") == "notes"
+            for o in g.iter("object")]
 
 
 def zone_of(x):
@@ -198,8 +211,10 @@ def detect_moves(run):
     return out
 
 
-def measure(trace, floor=None):
-    """Every number of the report, as a dict (see report() for the layout)."""
+def measure(trace, floor=None, pieces=()):
+    """Every number of the report, as a dict (see report() for the layout).
+    `pieces` (kind, first column) adds each set piece's first coming into view
+    to the new ideas."""
     run = run_frames(trace)
     nz = len(P["zones"])
     res = {"frames": len(run), "seconds": len(run) / P["fps"],
@@ -285,6 +300,12 @@ def measure(trace, floor=None):
         for i, t in enumerate(run):
             if t["player"][key]:
                 ideas.append((i, label))
+                break
+    for kind in sorted({k for k, _ in pieces}):
+        first = min(c for k, c in pieces if k == kind) * P["cell"]
+        for i, t in enumerate(run):
+            if t["scroll"][0] + P["view_w"] > first:
+                ideas.append((i, "set piece " + kind))
                 break
     ideas.sort()
     res["ideas"] = [(run[i]["frame"], i / P["fps"], what) for i, what in ideas]
@@ -379,6 +400,8 @@ def main():
     ap.add_argument("trace")
     ap.add_argument("--map", default=os.path.join(root, "build", "data", "csv", "stage.csv"),
                     help="the compiled stage, for the main floor")
+    ap.add_argument("--notes", default=os.path.join(root, "data", "levels", "stage.tmx"),
+                    help="the stage's Tiled source, whose notes layer names the set pieces")
     ap.add_argument("--json", action="store_true", help="print the numbers as JSON")
     a = ap.parse_args()
     floor = load_floor(a.map)
@@ -389,7 +412,7 @@ def main():
     except (OSError, ValueError) as e:
         print("pacing: cannot read the trace %s: %s" % (a.trace, e), file=sys.stderr)
         return 1
-    res = measure(trace, floor)
+    res = measure(trace, floor, load_pieces(a.notes))
     print(json.dumps(res, indent=1) if a.json else report(res))
     return 0
 

@@ -1,0 +1,141 @@
+"""The stage's measuring tools on small made-up inputs whose answers are known:
+the map rules (tests/e2e/stage_map_rules.py) on a fixture map, and the pacing
+measurements (tools/routes/pacing.py) on a fixture trace."""
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "routes"))
+import pacing  # noqa: E402
+import stage_map_rules as rules  # noqa: E402
+
+failures = []
+
+
+def check(cond, msg):
+    if not cond:
+        failures.append(msg)
+        print("FAIL:", msg)
+
+
+# ---- map rules: three zones of 60 columns, the ground on row 5 ----
+rules.R.update(zones=[(0, 59), (60, 119), (120, 179)], river_zone=2, river_min=20,
+               landmark_cols=8, alone_cols=12)
+ROWS, COLS = 6, 180
+
+
+def fixture():
+    cells = [[-1] * COLS for _ in range(ROWS)]
+    for c in range(COLS):
+        cells[5][c] = 1
+    words = []
+    return cells, words
+
+
+def by_rule(results):
+    return {r["rule"]: r for r in results}
+
+
+cells, words = fixture()
+for c in range(130, 150):  # a river of 20 columns in zone 3, a pond of 10 in zone 2
+    cells[5][c] = 450
+for c in range(70, 80):
+    cells[5][c] = 454
+r = by_rule(rules.check(cells, words))
+check(r["river"]["ok"] and "20 columns from column 130" in r["river"]["figure"],
+      "a river of 20 columns in zone 3: " + r["river"]["figure"])
+cells[5][140] = 1  # cut in two
+r = by_rule(rules.check(cells, words))
+check(not r["river"]["ok"] and "10 columns" in r["river"]["figure"],
+      "a river cut in two is two short ones: " + r["river"]["figure"])
+
+# Props: six kinds in zone 1, fences of touching cells one prop; a seventh bench
+# is fine, but ten make one kind over 40%.
+cells, words = fixture()
+for c, v in ((2, 546), (8, 549), (10, 670), (14, 683), (16, 684), (18, 675)):
+    cells[4][c] = v
+for c in range(30, 36):
+    cells[4][c] = 673  # one fence
+r = by_rule(rules.check(cells, words))
+check("zone 1: 7 kinds, 7 props" in r["props"]["figure"], "props counted: " + r["props"]["figure"])
+for c in range(40, 58, 2):
+    cells[4][c] = 670
+r = by_rule(rules.check(cells, words))
+check("most bench 10" in r["props"]["figure"] or "most bench" in r["props"]["figure"],
+      "ten benches lead: " + r["props"]["figure"])
+check(not r["props"]["ok"], "a kind over 40% breaks the props rule")
+
+# Landmarks: a fountain and a playground in zone 1, a station in zone 2 and in 3.
+cells, words = fixture()
+cells[1][5], cells[1][20] = 1200, 1208
+cells[0][70], cells[0][130] = 1456, 1456
+r = by_rule(rules.check(cells, words))
+f = r["landmarks"]["figure"]
+check("zone 1: fountain, playground" in f and "in more than one zone: station front" in f
+      and not r["landmarks"]["ok"], "landmarks: " + f)
+
+# First meetings: a peel alone, a mole with a ball of another kind 10 columns on
+# (another peel beside the first peel does not count), damage cells count as others.
+cells, words = fixture()
+words += [("banana", 10, 4), ("banana", 11, 4), ("mogura", 40, 4), ("sakka", 50, 4),
+          ("maruta", 100, 4)]
+cells[5][95] = 481
+r = by_rule(rules.check(cells, words))
+f = r["first meetings"]["figure"]
+check("mole at 40 (ball at 50)" in f and "ball at 50 (mole at 40)" in f
+      and "log at 100 (grill at 95)" in f and "peel" not in f.split(":", 1)[1],
+      "first meetings: " + f)
+
+# Set pieces come from the notes: three uses of one kind are one too many.
+r = by_rule(rules.check(cells, words, [("peel deck", 1, 5), ("peel deck", 20, 25),
+                                       ("peel deck", 90, 95), ("pond", 3, 9)]))
+check(not r["set pieces"]["ok"] and "peel deck 3" in r["set pieces"]["figure"],
+      "set pieces: " + r["set pieces"]["figure"])
+
+# ---- pacing: a made-up run of 600 frames at 4 px a frame in zone 1 ----
+
+
+def frame(i, px, kaede_x, vy=0.0, objs=(), **player):
+    p = {"x": px, "y": 1000.0, "vx": 4.0, "vy": vy, "slideState": 0, "diveState": 0,
+         "wallKickState": 0, "hurtCount": 0, "onLift": 0, "wading": 0, "lifeState": 1}
+    p.update(player)
+    return {"frame": 121 + i, "sceneNo": 1, "stagePhase": 0, "scroll": [px - 256, 800.0],
+            "player": p, "objs": [["kaede", kaede_x, 1000.0, 1]] + list(objs)}
+
+
+trace = []
+for i in range(600):
+    px = 1000.0 + 4 * i
+    # She is on screen for the first 100 frames and again from 400 to 449.
+    kx = px - 200 if i < 100 or 400 <= i < 450 else px - 2000
+    vy = -12.0 if i in (50, 80, 300) else (1.0 if i in (51, 81, 301) else 0.0)
+    # A peel standing at x 2200.
+    objs = [["banana", 2200.0, 1000.0, 1]]
+    trace.append(frame(i, px, kx, vy, objs, slideState=1 if i == 200 else 0))
+res = pacing.measure(trace, None, [("peel deck", 100), ("peel deck", 200), ("pond", 110)])
+check(res["frames"] == 600, "600 running frames: %s" % res["frames"])
+check(res["pursuer_frames"][0] == 150 and len(res["pursuer_stretches"][0]) == 2,
+      "two stretches on screen, 150 frames: %s %s" % (res["pursuer_frames"],
+                                                      res["pursuer_stretches"]))
+check(res["lead_min"][0] == 200 and res["lead_max"][0] == 2000, "lead %s / %s"
+      % (res["lead_min"], res["lead_max"]))
+check(res["moves"][0] == 4 and res["move_kinds"]["jump"] == 3 and res["move_kinds"]["slide"] == 1,
+      "three jumps and a slide: %s" % res["move_kinds"])
+check(res["bursts"] == [2, 1, 1], "bursts of moves 50+80, 200, 300: %s" % res["bursts"])
+m = res["meetings"]
+# Its box enters the view when 2200 - 10 < px + 256, px > 1934 (i 234); it is met
+# when 2200 - 10 - 10 - px <= 64, px >= 2116 (i 279): 45 frames of warning.
+check(len(m) == 1 and m[0]["kind"] == "banana" and abs(m[0]["warning_s"] - 45 / 60) < 1e-9,
+      "one meeting with 45 frames of warning: %s" % m)
+
+# A set piece is a new idea when its first use comes into view: column 100 (x 3200)
+# once the view's right edge passes it, px - 256 + 512 > 3200 at i 487.
+ideas = {what: frame for frame, _, what in res["ideas"]}
+check(ideas.get("set piece peel deck") == 121 + 487 and ideas.get("set piece pond") == 121 + 567,
+      "set pieces as new ideas: %s" % ideas)
+
+if failures:
+    print("FAIL: %d checks of the stage tools" % len(failures))
+    sys.exit(1)
+print("stage tools: map rules and pacing measure their fixtures right")
