@@ -19,7 +19,7 @@ width the columns it spans.
 import sys
 import xml.etree.ElementTree as ET
 
-ENFORCED = {"river", "props", "set pieces", "first meetings"}  # "landmarks" to come
+ENFORCED = {"river", "props", "landmarks", "set pieces", "first meetings"}
 
 R = {  # the rules' figures
     "cell": 32,

@@ -58,9 +58,11 @@ def park(st):
     st.prop(12, ON, TREE)
     st.prop(20, ON, LAMP)
     st.prop(26, ON, TREE)
-    st.prop(34, ON, LAMP)
-    st.prop(40, ON, BENCH)
-    st.fence(44, 49, ON)
+    st.prop(34, ON, PARK_LAMP)
+    st.prop(37, ON, SANDPIT)
+    st.prop(41, ON, BENCH)
+    st.prop(44, ON, PLAYGROUND)
+    st.prop(55, ON, DRINKING_FOUNTAIN)
     st.word("koen1", 58, S - 7)
     st.block(66, 67, ON, ON, GRASS)  # a low hedge wall she hops
     st.prop(72, ON, BIG_BUSH)
@@ -87,7 +89,7 @@ def park(st):
     st.platform(138, 144, S - 3, DECK)
 
     # 140-179: dash. A long meadow to build speed, then a trench seven wide.
-    st.prop(145, ON, TREE)
+    st.prop(145, ON, PINE)
     st.prop(152, ON, GRASS_TUFT)
     st.prop(157, ON, ARROW)
     st.ground(160, 166, S + 2, GRASS)
@@ -106,7 +108,8 @@ def park(st):
     # ground; a pond under a plank bridge.
     st.word("koen2", 224, S - 7)
     st.word("sakka", 228, ON)
-    st.prop(217, ON, YELLOW_FLOWERS)
+    st.prop(215, ON, FOUNTAIN)
+    st.prop(225, ON, FLOWER_BED)
     st.prop(230, ON, LAMP)
     st.pond(234, 243, S, GRASS)
     st.platform(233, 244, S - 3, PLANK, posts=2)
@@ -130,7 +133,7 @@ def park(st):
 
     # 290-329: stomp. A pigeon hovering over a walker's head, one flying in, one bobbing.
     st.word("hato4", 300, S - 4)
-    st.prop(304, ON, TREE)
+    st.prop(304, ON, PINE)
     st.word("hato", 314, S - 2)
     st.word("hato2", 324, S - 5)
     st.prop(327, ON, GRASS_TUFT)
@@ -160,7 +163,7 @@ def park(st):
     st.word("mogura3", 410, ON)
     st.prop(414, ON, BENCH)
     st.prop(422, ON, PARK_SIGN)
-    st.prop(426, ON, LAMP)
+    st.prop(426, ON, PARK_LAMP)
     st.word("goal1", 430, ON)
     st.prop(434, ON, LAMP)
     st.prop(436, ON, RED_FLOWERS)
@@ -204,8 +207,18 @@ def underpass(st):
         st.word("mizu", c, S + 2)
     # The embankment: over the dry ends of the slopes it would stop a head.
     st.block(c0 + 4, c1 - 4, S - 6, S - 1, BRICK)
+    # Station decks level with its top at both ends: a jump from the last awning
+    # reaches the first, a dry way over the water for a player who looks up. They
+    # sit above any jump from the street, so the wade stays the way for the rest.
+    st.platform(c0 - 1, c0 + 3, S - 6, DECK)
+    st.platform(c1 - 3, c1 + 1, S - 6, DECK)
+    # Peels along the top: the dry way pays in defeats for a slide, too.
+    st.note("embankment peels", c0 + 4, c1 - 4)
+    for c in range(c0 + 12, c0 + 24, 3):
+        st.word("banana", c, S - 7)
     st.prop(c0 + 1, S - 7, LAMP)
     st.prop(c1 - 1, S - 7, LAMP)
+    st.prop(c0 + 16, S - 7, STATION)
 
 
 def street(st):
@@ -220,9 +233,11 @@ def street(st):
     st.prop(529, ON, POST_BOX)
 
     # 530-569: shops with awnings; pots on the awnings drop on a walker.
-    for c0 in (532, 544, 556):
+    for c0, front in ((532, BAKERY), (544, BOOK_SHOP), (556, NOODLE_SHOP)):
         st.platform(c0, c0 + 5, S - 3, AWNING)
-        st.backwall(c0, c0 + 5, S - 2, ON)
+        st.prop(c0 - 1 if front[1] == 8 else c0, ON, front)
+    st.prop(539, ON, MENU_BOARD)
+    st.prop(551, ON, UTILITY_POLE)
     st.word("ueki", 535, S - 4)
     st.word("ueki2", 547, S - 4)
     st.prop(541, ON, VENDING)
@@ -243,6 +258,7 @@ def street(st):
     st.prop(621, ON, CONE)
     st.word("ktekyum", 624, S - 5)
     st.prop(631, ON, CONE)
+    st.prop(643, ON, UTILITY_POLE)
     st.word("ctekyu2", 637, S - 7)
     shelf(st, 649, 656, AWNING, range(651, 656))
 
@@ -268,6 +284,7 @@ def street(st):
     st.block(723, 734, S - 5, S - 4, BRICK)
     st.word("hato4", 729, S - 8)
     st.prop(738, ON, HYDRANT)
+    st.prop(748, ON, UTILITY_POLE)
 
     # 740-799: the street's hardest stretch, then door 2 at a shop.
     st.word("hato3", 744, S - 2)
@@ -285,7 +302,8 @@ def street(st):
 
     # 800-825: a run to the river: two pigeons flying in.
     st.word("hato", 808, S - 2)
-    st.prop(812, ON, BUS_STOP)
+    st.prop(802, ON, MENU_BOARD)
+    st.prop(811, ON, SHRINE_GATE)
     st.word("hato", 819, S - 3)
     st.prop(823, ON, CONE)
 
@@ -308,15 +326,23 @@ def river(st):
     for c in range(c0 + 4, c1 - 4, 10):
         st.word("mizu", c, S)
     st.word("mizu", c1 - 5, S)
-    st.platform(c0 - 2, g0 - 1, S - 2, PLANK, posts=1)
-    st.platform(g1 - 1, g1, S, PLANK)  # a stepping plank, a wading hop up
-    st.platform(g1 + 1, c1, S - 2, PLANK, posts=1)
+    st.platform(c0 - 2, g0 - 1, S - 2, BRIDGE, posts=1)
+    st.railings(c0 - 2, g0 - 1, S - 3)
+    for c in (g1 - 1, g1):  # stepping stones, a wading hop up
+        st.set(c, S, STEPPING_STONE)
+    st.platform(g1 + 1, c1, S - 2, BRIDGE, posts=1)
+    st.railings(g1 + 1, c1, S - 3)
+    st.prop(g0 + 1, S, BOAT)
     st.word("sakana", c0 + 6, S + 1)
     st.word("sakana", g1 + 7, S + 1)
-    for c in (c0 - 3, g0 + 2, g1 - 2, c1 - 1):
-        st.prop(c, S, GRASS_TUFT)  # reeds
+    for c, row, reeds in ((c0 - 4, ON, REEDS), (c0 - 3, ON, REEDS2), (g0 + 5, S, REEDS),
+                          (c1 - 1, S, REEDS2)):
+        st.prop(c, row, reeds)
+    st.prop(c0 - 6, ON, RIVER_SIGN)
     # The jetty: a wooden deck over the far bank, door 4 on it.
-    st.block(c1 + 1, 1151, S - 2, S - 1, WOOD)
+    st.platform(c1 + 1, 1151, S - 2, JETTY)
+    for c in range(c1 + 2, 1151, 4):
+        st.fixed[(S - 1, c)] = JETTY_POST
     st.word("banana", c1 + 5, S - 3)
     st.word("goal4", 1140, S - 3)
     st.prop(1146, S - 3, LAMP)
@@ -374,12 +400,14 @@ def riverside(st):
     st.block(997, 998, S - 11, S - 4, WOOD)
     st.block(1002, 1013, S - 7, S - 4, WOOD)
     supports(st, (997, 998, 1002, 1013), PLANK_POST)
+    st.prop(999, ON, WALL_KICK_SIGN)
     st.word("goal3", 1008, S - 8)
     st.prop(1016, ON, GRASS_TUFT)
-    st.prop(1019, ON, TREE)
+    st.prop(1019, ON, WILLOW)
     st.prop(979, ON, LAMP)
     st.prop(1057, ON, BUSH)
     st.prop(1077, ON, BENCH)
+    st.prop(1070, ON, STONE_LANTERN)
 
     # 1020-1079: a dune with a log, a pond under a low bridge with a fish,
     # spikes, a bobbing pigeon, a water jet.
@@ -400,6 +428,10 @@ def riverside(st):
     river(st)
 
 
+# Each zone's backdrop (a picture of the background sheet) from its first column.
+BACKDROPS = ((0, 14), (512, 15), (826, 16))
+
+
 def build():
     st = Stage()
     park(st)
@@ -411,7 +443,7 @@ def build():
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "data", "levels", "stage.tmx")
     st = build()
-    write_tmx(out, st.values(), st.words, st.notes)
+    write_tmx(out, st.values(), st.words, st.notes, BACKDROPS)
 
 
 if __name__ == "__main__":

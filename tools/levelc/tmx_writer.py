@@ -36,10 +36,11 @@ def word_pictures():
     return pics
 
 
-def write_tmx(path, values, words, notes=()):
+def write_tmx(path, values, words, notes=(), backdrops=None):
     """values: ROWS lists of COLUMNS ints (-1 empty); words: (word, column, row);
     notes: (set piece, first column, last column), rectangles of a `notes` layer
-    the stage compiler skips."""
+    the stage compiler skips; backdrops: (first column, background picture) of
+    each zone's backdrop, written as the map property `backdrops`."""
     first = {"map": 1, "markers": 1 + 3600}
     gid = first["markers"] + len(MARKER_VALUES)
     for key in "KSGB":
@@ -59,6 +60,11 @@ def write_tmx(path, values, words, notes=()):
                'renderorder="right-down" width="%d" height="%d" tilewidth="32" tileheight="32" '
                'infinite="0" backgroundcolor="#80ffff" nextlayerid="4" nextobjectid="%d">'
                % (COLUMNS, ROWS, len(words) + len(notes) + 1))
+    if backdrops:
+        out.append(' <properties>')
+        out.append('  <property name="backdrops" value="%s"/>'
+                   % ",".join("%d:%d" % b for b in backdrops))
+        out.append(' </properties>')
     out.append(' <tileset firstgid="1" name="map" tilewidth="32" tileheight="32" '
                'tilecount="3600" columns="60">')
     out.append('  <properties>')

@@ -17,6 +17,8 @@ Usage: bot.py BUILD_DIR DOOR OUT.txt [--defeat N] [--hurt-ok] [--max-frames N]
                log (stderr) reports are played again before searching on
   --pace PX    with --defeat, the speed in px a frame a change that takes a
                missed hazard must keep (default 4.5; lower trades lead for defeats)
+  --climb      from a one-way deck, jump up to a higher floor in reach ahead
+               (the side ways over the street: awnings, decks, roofs)
   --walk       no search: walk (never dash) and jump until caught, and write
                that run (the pursuer's threat to a walker is tested with it)
 """
@@ -56,6 +58,8 @@ T = {  # the bot's figures, in map pixels and frames
     "miss_grid": 96,  # a hazard given up on is known by its name and place on this grid
     "defeat_pace": 4.5,  # px a frame a change that takes a missed hazard must keep up
     "slide_look": 70,  # with --defeat, a hazard on the ground this close ahead is slid into
+    "climb_cols": 4,  # with --climb, a higher floor this many columns ahead ...
+    "climb_rows": 4,  # ... and up to this many rows above the feet is jumped to
 }
 WADING = {450, 454}
 DEFEATABLE = {"banana", "hato", "maruta", "sakana", "sakka", "ueki"}
@@ -108,8 +112,8 @@ def stage_sim(build, frames):
 class Controller:
     """Dash right; jump walls and drops ahead; UP in the door."""
 
-    def __init__(self, grid, door, dash=True, defeat_target=0):
-        self.grid, self.door, self.dash = grid, door, dash
+    def __init__(self, grid, door, dash=True, defeat_target=0, climb=False):
+        self.grid, self.door, self.dash, self.climb_up = grid, door, dash, climb
         self.defeat_target = defeat_target  # hazards are hunted until this many are defeated
         self.crouch = 0  # frames of a crouch-slide pressed so far (DOWN, then DOWN Z)
         self.climb_dir, self.kicked, self.x_held = 1, False, False
@@ -193,6 +197,20 @@ class Controller:
         feet = int((p["y"] + T["half_h"] + 1) // T["cell"])
         return any(self.cell(c, r) in WADING for r in range(feet, feet + 2))
 
+    def higher_floor_ahead(self, p):
+        """Standing on a one-way deck: a floor one to four rows higher, a few
+        columns ahead, with room to stand on it."""
+        c = int((p["x"] + T["half_w"]) // T["cell"])
+        feet = int((p["y"] + T["half_h"] + 1) // T["cell"])
+        if not 720 <= self.cell(int(p["x"] // T["cell"]), feet) <= 779:
+            return False
+        for dc in range(1, T["climb_cols"] + 1):
+            for r in range(feet - T["climb_rows"], feet):
+                if floor_like(self.cell(c + dc, r)) and not any(
+                        solid(self.cell(c + dc, r - k)) for k in (1, 2)):
+                    return True
+        return False
+
     def hazard_ahead(self, t, p):
         reach = T["hazard_look"] + 12 * abs(p["vx"])
         for name, x, y, life in t.get("objs", []):
@@ -244,7 +262,8 @@ class Controller:
             self.jump_left -= 1
             keys.append("X")
         elif grounded and (self.wall_ahead(p) or self.drop_ahead(p) or self.hazard_ahead(t, p) or
-                           (p["wading"] == 0 and self.water_ahead(p))):
+                           (p["wading"] == 0 and self.water_ahead(p)) or
+                           (self.climb_up and self.higher_floor_ahead(p))):
             self.jump_left = 22
             keys.append("X")
         # Keep dashing: let go of RIGHT for one frame to tap it again.
@@ -267,7 +286,7 @@ class Route:
         self.skipped, self.missed = set(), None  # with --defeat: hazards given up on
         self.runs = 0
         self.sim = stage_sim(args.build, args.max_frames + 10)
-        ctl = Controller(grid, self.door, not args.walk, args.defeat)
+        ctl = Controller(grid, self.door, not args.walk, args.defeat, args.climb)
         # state: frame, controller, pending keys, last trace, best x and its frame
         self.state = {"frame": 0, "ctl": ctl, "pending": [], "t": None, "best_x": 0.0,
                       "best_at": 1}
@@ -420,6 +439,7 @@ def main():
     ap.add_argument("--hurt-ok", action="store_true")
     ap.add_argument("--max-frames", type=int, default=20000)
     ap.add_argument("--walk", action="store_true")
+    ap.add_argument("--climb", action="store_true")
     ap.add_argument("--pace", type=float, default=T["defeat_pace"])
     ap.add_argument("--resume")
     args = ap.parse_args()
