@@ -212,10 +212,12 @@ def underpass(st):
     # sit above any jump from the street, so the wade stays the way for the rest.
     st.platform(c0 - 1, c0 + 3, S - 6, DECK)
     st.platform(c1 - 3, c1 + 1, S - 6, DECK)
-    # Peels along the top: the dry way pays in defeats for a slide, too.
+    # Peels along the top in fours of three, two cells apart: one slide takes a
+    # three, so the dry way pays in defeats too.
     st.note("embankment peels", c0 + 4, c1 - 4)
-    for c in range(c0 + 12, c0 + 24, 3):
-        st.word("banana", c, S - 7)
+    for g in range(c0 + 6, c1 - 5, 8):
+        for c in (g, g + 2, g + 4):
+            st.word("banana", c, S - 7)
     st.prop(c0 + 1, S - 7, LAMP)
     st.prop(c1 - 1, S - 7, LAMP)
     st.prop(c0 + 16, S - 7, STATION)
@@ -256,6 +258,9 @@ def street(st):
     st.platform(614, 619, S - 6, GIRDER, posts=5)
     st.word("hato4", 611, S - 9)
     st.prop(621, ON, CONE)
+    # The site's scaffold runs on at the girders' height to the shelf: the dry
+    # way over the underpass goes on above the dropper, past the chain ball.
+    st.platform(621, 646, S - 6, GIRDER, posts=5)
     st.word("ktekyum", 624, S - 5)
     st.prop(631, ON, CONE)
     st.prop(643, ON, UTILITY_POLE)

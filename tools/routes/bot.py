@@ -17,8 +17,11 @@ Usage: bot.py BUILD_DIR DOOR OUT.txt [--defeat N] [--hurt-ok] [--max-frames N]
                log (stderr) reports are played again before searching on
   --pace PX    with --defeat, the speed in px a frame a change that takes a
                missed hazard must keep (default 4.5; lower trades lead for defeats)
-  --climb      from a one-way deck, jump up to a higher floor in reach ahead
-               (the side ways over the street: awnings, decks, roofs)
+  --climb A[-B] from column A (to column B), jump up to a one-way deck in reach
+               ahead, and from a deck to any higher floor (the side ways:
+               awnings, decks, the embankment)
+  --window N   how many frames before a failure changes are tried (default 72);
+               a longer one gets out of a hold-up that began earlier
   --walk       no search: walk (never dash) and jump until caught, and write
                that run (the pursuer's threat to a walker is tested with it)
 """
@@ -112,7 +115,7 @@ def stage_sim(build, frames):
 class Controller:
     """Dash right; jump walls and drops ahead; UP in the door."""
 
-    def __init__(self, grid, door, dash=True, defeat_target=0, climb=False):
+    def __init__(self, grid, door, dash=True, defeat_target=0, climb=None):
         self.grid, self.door, self.dash, self.climb_up = grid, door, dash, climb
         self.defeat_target = defeat_target  # hazards are hunted until this many are defeated
         self.crouch = 0  # frames of a crouch-slide pressed so far (DOWN, then DOWN Z)
@@ -198,15 +201,15 @@ class Controller:
         return any(self.cell(c, r) in WADING for r in range(feet, feet + 2))
 
     def higher_floor_ahead(self, p):
-        """Standing on a one-way deck: a floor one to four rows higher, a few
-        columns ahead, with room to stand on it."""
+        """A one-way deck (or, from a deck, any floor) one to four rows higher, a
+        few columns ahead, with room to stand on it."""
         c = int((p["x"] + T["half_w"]) // T["cell"])
         feet = int((p["y"] + T["half_h"] + 1) // T["cell"])
-        if not 720 <= self.cell(int(p["x"] // T["cell"]), feet) <= 779:
-            return False
+        on_deck = 720 <= self.cell(int(p["x"] // T["cell"]), feet) <= 779
         for dc in range(1, T["climb_cols"] + 1):
             for r in range(feet - T["climb_rows"], feet):
-                if floor_like(self.cell(c + dc, r)) and not any(
+                v = self.cell(c + dc, r)
+                if (720 <= v <= 779 or on_deck and floor_like(v)) and not any(
                         solid(self.cell(c + dc, r - k)) for k in (1, 2)):
                     return True
         return False
@@ -263,7 +266,9 @@ class Controller:
             keys.append("X")
         elif grounded and (self.wall_ahead(p) or self.drop_ahead(p) or self.hazard_ahead(t, p) or
                            (p["wading"] == 0 and self.water_ahead(p)) or
-                           (self.climb_up and self.higher_floor_ahead(p))):
+                           (self.climb_up is not None and
+                            self.climb_up[0] * T["cell"] < p["x"] < self.climb_up[1] * T["cell"] and
+                            self.higher_floor_ahead(p))):
             self.jump_left = 22
             keys.append("X")
         # Keep dashing: let go of RIGHT for one frame to tap it again.
@@ -372,7 +377,7 @@ class Route:
             outcome, frame, best_x, destroyed = res
             print("%s at frame %d, x %.0f, %d defeated" % res, file=sys.stderr)
             found, best_trial = None, None
-            for back in range(T["step"], T["window"] + 1, T["step"]):
+            for back in range(T["step"], self.args.window + 1, T["step"]):
                 at = frame - back
                 if at < T["go"] or at in self.hints:
                     continue
@@ -439,7 +444,9 @@ def main():
     ap.add_argument("--hurt-ok", action="store_true")
     ap.add_argument("--max-frames", type=int, default=20000)
     ap.add_argument("--walk", action="store_true")
-    ap.add_argument("--climb", action="store_true")
+    ap.add_argument("--climb", type=lambda a: (int(a.split("-")[0]),
+                                               int(a.split("-")[1]) if "-" in a else T["cols"]))
+    ap.add_argument("--window", type=int, default=T["window"])
     ap.add_argument("--pace", type=float, default=T["defeat_pace"])
     ap.add_argument("--resume")
     args = ap.parse_args()
