@@ -1,7 +1,7 @@
 """Measures the door-4 route with tools/routes/pacing.py and checks the chase the
 stage is built for: the pursuer on screen from the start, again in the street and
 again by the river, each time a separate stretch; her lead under two screens at
-least once in every zone. Usage: stage_design.py BUILD_DIR"""
+least once in every zone; and something new at least every 25 s. Usage: stage_design.py BUILD_DIR"""
 import os
 import sys
 
@@ -18,6 +18,7 @@ T = {
     "start_by": 125,  # ... in a stretch that begins by this frame
     "lead_max": 1024,  # two screens: her lead drops below this in every zone
     "zones": 3,
+    "idea_wait_max": 25.0,  # seconds between new ideas along the route, at most
 }
 
 
@@ -29,8 +30,8 @@ def door4_measure():
     run_sim(WORK, "door4", ["--scene", "1", "--frames", str(last), "--no-draw", "--trace-objects"],
             text)
     trace = pacing.load_trace(os.path.join(WORK, "door4.jsonl"))
-    return pacing.measure(trace, pacing.load_floor(os.path.join(BUILD, "data", "csv",
-                                                                "stage.csv")))
+    return pacing.measure(trace, pacing.load_floor(os.path.join(BUILD, "data", "csv", "stage.csv")),
+                          pacing.load_pieces(os.path.join(ROOT, "data", "levels", "stage.tmx")))
 
 
 m = door4_measure()
@@ -46,6 +47,9 @@ for zone in range(T["zones"]):
     check(lead is not None and lead < T["lead_max"],
           "door4: the pursuer's least lead in zone %d is %s px, wanted under %d"
           % (zone + 1, lead, T["lead_max"]))
+check(m["longest_without_idea_s"] <= T["idea_wait_max"],
+      "door4: %.1f s without a new idea, wanted at most %.0f"
+      % (m["longest_without_idea_s"], T["idea_wait_max"]))
 print("door4: pursuer on screen %s frames by zone, stretches %s, least lead %s"
       % (m["pursuer_frames"], [len(s) for s in m["pursuer_stretches"]],
          [int(v) for v in m["lead_min"]]))

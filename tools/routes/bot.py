@@ -22,6 +22,8 @@ Usage: bot.py BUILD_DIR DOOR OUT.txt [--defeat N] [--hurt-ok] [--max-frames N]
                awnings, decks, the embankment)
   --window N   how many frames before a failure changes are tried (default 72);
                a longer one gets out of a hold-up that began earlier
+  --prefix SCRIPT:FRAME  play an input script's keys up to FRAME before the
+               controller takes over (search on from where a found route still holds)
   --walk       no search: walk (never dash) and jump until caught, and write
                that run (the pursuer's threat to a walker is tested with it)
 """
@@ -435,6 +437,20 @@ def merged_script(keys):
     return "\n".join(out) + "\n"
 
 
+def script_keys(path, first, last):
+    """The keys of frames first..last of an input script, one string a frame."""
+    keys = [""] * (last - first + 1)
+    for line in open(path, encoding="utf-8"):
+        f = line.split("#")[0].split(None, 1)
+        if not f:
+            continue
+        a, _, b = f[0].partition("-")
+        for frame in range(int(a), int(b or a) + 1):
+            if first <= frame <= last:
+                keys[frame - first] = f[1].strip() if len(f) > 1 else ""
+    return keys
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("build")
@@ -449,6 +465,7 @@ def main():
     ap.add_argument("--window", type=int, default=T["window"])
     ap.add_argument("--pace", type=float, default=T["defeat_pace"])
     ap.add_argument("--resume")
+    ap.add_argument("--prefix")
     args = ap.parse_args()
     grid, words = load_map(os.path.join(args.build, "data", "csv", "stage.csv"))
     route = Route(args, grid, words)
@@ -460,6 +477,9 @@ def main():
                 route.hints[int(f[3])] = [k for n, k in changes[f[0]] for _ in range(n)]
             elif len(f) >= 6 and f[0] == "leaves" and f[2:4] == ["near", "x"]:
                 route.skipped.add((f[1], int(f[4]) // T["miss_grid"]))
+    if args.prefix:
+        script, last = args.prefix.rsplit(":", 1)
+        route.hints[T["go"]] = script_keys(script, T["go"], int(last))
     if args.walk:
         args.hurt_ok = True
         outcome, frame, best_x, _ = route.play(args.max_frames)
