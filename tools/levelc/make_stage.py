@@ -340,6 +340,13 @@ def river(st):
     st.prop(g0 + 1, S, BOAT)
     st.word("sakana", c0 + 6, S + 1)
     st.word("sakana", g1 + 7, S + 1)
+    # The last stretch asks for the most: peels on the bridge, pigeons flying in
+    # over it, with the pursuer closing in from the wade.
+    st.word("banana", c0 + 10, S - 3)
+    st.word("hato", c0 + 15, S - 4)
+    st.word("banana", g1 + 3, S - 3)
+    st.word("hato", g1 + 12, S - 5)
+    st.word("banana", c1 - 2, S - 3)
     for c, row, reeds in ((c0 - 4, ON, REEDS), (c0 - 3, ON, REEDS2), (g0 + 5, S, REEDS),
                           (c1 - 1, S, REEDS2)):
         st.prop(c, row, reeds)
