@@ -111,7 +111,9 @@ for i in range(600):
     kx = px - 200 if i < 100 or 400 <= i < 450 else px - 2000
     vy = -12.0 if i in (50, 80, 300) else (1.0 if i in (51, 81, 301) else 0.0)
     # A peel standing at x 2200.
-    objs = [["banana", 2200.0, 1000.0, 1]]
+    # A door standing at x 3300, and a pigeon flying along under the life bar.
+    objs = [["banana", 2200.0, 1000.0, 1], ["goal", 3300.0, 1000.0, 1],
+            ["hato", px - 256 + 80, 820.0, 1]]
     trace.append(frame(i, px, kx, vy, objs, slideState=1 if i == 200 else 0))
 res = pacing.measure(trace, None, [("peel deck", 100), ("peel deck", 200), ("pond", 110)])
 check(res["frames"] == 600, "600 running frames: %s" % res["frames"])
@@ -134,6 +136,16 @@ check(len(m) == 1 and m[0]["kind"] == "banana" and abs(m[0]["warning_s"] - 45 / 
 ideas = {what: frame for frame, _, what in res["ideas"]}
 check(ideas.get("set piece peel deck") == 121 + 487 and ideas.get("set piece pond") == 121 + 567,
       "set pieces as new ideas: %s" % ideas)
+
+# The door is wholly on screen once px + 256 >= 3330 (i 519) and reached once the
+# player is within 96 px of it (i 551): 32 frames.
+check(res["doors"] == [{"col": 103, "clear_s": 32 / 60, "longest_clear_s": 32 / 60}],
+      "the door clear of the HUD for 32 frames: %s" % res["doors"])
+check(res["pigeon_under_hud"] == 1.0 and not any(m["under_hud"] for m in res["meetings"]),
+      "the pigeon always under the life bar, the peel never: %s" % res["pigeon_under_hud"])
+# Each move with its frame and the player's column (x 1200, 1320, 1800, 2200).
+check(res["move_list"] == [(171, "jump", 37), (201, "jump", 41), (321, "slide", 56),
+                           (421, "jump", 68)], "the moves listed: %s" % res["move_list"])
 
 if failures:
     print("FAIL: %d checks of the stage tools" % len(failures))

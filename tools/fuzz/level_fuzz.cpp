@@ -1,11 +1,14 @@
 // libFuzzer target for the level-file reader: any bytes must parse without
-// overflow, out-of-bounds writes or undefined behaviour, at every map size.
+// overflow, out-of-bounds writes or undefined behaviour, at every map size; the
+// backdrop table beside a level too.
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/globals.h"
 #include "platform/fake/fake.h"
+#include "world/backdrop.h"
 #include "world/level.h"
 #include "world/map.h"
 #include "world/obj.h"
@@ -28,6 +31,8 @@ void DropObjects() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   (void)CellNumber(bytes);
+  std::vector<BackdropRange> ranges;
+  (void)ParseBackdrops(bytes, &ranges);
 
   ParseLevel(bytes, 12, 16);  // a one-screen scene
   DropObjects();

@@ -527,7 +527,7 @@ void SteppingStone(cairo_t* cr) {  // a broad stone standing in the water, its t
   Ellipse(cr, 16, 6, 11, 4);  // the worn top
   FillInk(cr, C(206, 198, 186), 1.3);
   Limb(cr, {9, 16, 13, 21, 11, 27}, 1, C(120, 112, 104), 0);  // a crack
-  for (double x : {22.0, 25.0}) {  // moss by the water line
+  for (double x : {22.0, 25.0}) {                             // moss by the water line
     Ellipse(cr, x, 19, 3, 2);
     SetColour(cr, C(110, 160, 80));
     cairo_fill(cr);

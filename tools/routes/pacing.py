@@ -5,8 +5,9 @@
 Per zone of the pursuer (by the player's column): her frames and separate
 stretches on screen, her lead over the player, the player's moves per 10 s;
 over the run: bursts of moves and the rests between them, the warning each
-hazard meeting gives, new ideas over time, frames standing above the main
-floor and the lifts ridden.
+hazard meeting gives (and whether the HUD covers it), new ideas over time,
+frames standing above the main floor, the lifts ridden, how long each door is
+wholly on screen clear of the HUD before it is reached, pigeons under the HUD.
 
 Usage: pacing.py TRACE [--map STAGE.csv] [--notes STAGE.tmx] [--json]
 As a module: `measure(load_trace(path), load_floor(csv), load_pieces(tmx))` returns
@@ -32,6 +33,10 @@ P = {  # the figures the measurements rest on (map pixels, frames)
     "above": 32,  # feet at least a cell over the main floor count as above it
     "jump_vy": -4.0,  # a jump starts with vy at least this steep from a standing body
     "track_reach": 48,  # an object found again within this of its last place is the same one
+    # What the HUD covers on screen (x1, y1, x2, y2): the life bar and the clock.
+    "hud": [(0, 4, 160, 42), (374, 8, 504, 42)],
+    "door_half": (30, 36),
+    "door_near": 96,  # the player this close to a door (or its shaft) has reached it
 }
 RUNNING = 0  # the stage phase while the player runs
 HAZARD_KIND = {  # object name -> hazard kind (the dropper's balls count as the dropper)
@@ -127,6 +132,19 @@ def run_frames(trace):
 def in_view(t, x, y, hw=0, hh=0):
     sx, sy = t["scroll"]
     return x + hw >= sx and x - hw < sx + P["view_w"] and y + hh >= sy and y - hh < sy + P["view_h"]
+
+
+def under_hud(t, x, y, hw, hh):
+    """True when the box centred on (x, y) overlaps the life bar or the clock."""
+    sx, sy = t["scroll"]
+    x1, x2, y1, y2 = x - hw - sx, x + hw - sx, y - hh - sy, y + hh - sy
+    return any(x1 < b[2] and x2 > b[0] and y1 < b[3] and y2 > b[1] for b in P["hud"])
+
+
+def fully_in_view(t, x, y, hw, hh):
+    sx, sy = t["scroll"]
+    return x - hw >= sx and x + hw <= sx + P["view_w"] and y - hh >= sy and \
+        y + hh <= sy + P["view_h"]
 
 
 def stretches(flags):
@@ -243,6 +261,8 @@ def measure(trace, floor=None, pieces=()):
 
     # Moves, bursts and rests.
     moves = detect_moves(run)
+    res["move_list"] = [(run[i]["frame"], m, int(run[i]["player"]["x"] // P["cell"]))
+                        for i, m in moves]
     res["moves"] = [sum(1 for i, _ in moves if zone[i] == z) for z in range(nz)]
     res["moves_per_10s"] = [
         10.0 * res["moves"][z] * P["fps"] / res["zone_frames"][z] if res["zone_frames"][z] else 0.0
@@ -262,6 +282,7 @@ def measure(trace, floor=None, pieces=()):
     # Hazard meetings: from entering the view to coming within two cells of the body.
     meetings = []
     first_seen = {}
+    pigeon_seen = pigeon_hud = 0
     for tr in track(run, set(HAZARD_KIND)):
         kind = HAZARD_KIND[tr["name"]]
         hw, hh = HALF[tr["name"]]
@@ -269,6 +290,9 @@ def measure(trace, floor=None, pieces=()):
         for i, (x, y, life) in zip(tr["frames"], tr["pos"]):
             t = run[i]
             vis = in_view(t, x, y, hw, hh)
+            if vis and kind == "hato" and life < 2:
+                pigeon_seen += 1
+                pigeon_hud += under_hud(t, x, y, hw, hh)
             if vis and (kind not in first_seen or i < first_seen[kind]):
                 first_seen[kind] = i
             if not vis or life >= 2:
@@ -282,11 +306,31 @@ def measure(trace, floor=None, pieces=()):
             if gx <= P["near"] and gy <= P["near"]:
                 meetings.append({"frame": t["frame"], "kind": kind, "zone": zone[i],
                                  "col": int(x // P["cell"]),
-                                 "warning_s": (i - entered) / P["fps"]})
+                                 "warning_s": (i - entered) / P["fps"],
+                                 "under_hud": under_hud(t, x, y, hw, hh)})
                 break
     meetings.sort(key=lambda m: m["frame"])
     res["meetings"] = meetings
     res["min_warning_s"] = min((m["warning_s"] for m in meetings), default=None)
+    res["pigeon_under_hud"] = pigeon_hud / pigeon_seen if pigeon_seen else 0.0
+
+    # Doors: frames each is wholly on screen and clear of the HUD before the
+    # player comes within reach of it (by x only: a roof door is reached from its shaft).
+    doors = []
+    dw, dh = P["door_half"]
+    for tr in sorted(track(run, {"goal"}), key=lambda tr: tr["pos"][0][0]):
+        clear, longest, run_len = 0, 0, 0
+        for i, (x, y, _) in zip(tr["frames"], tr["pos"]):
+            t = run[i]
+            if abs(t["player"]["x"] - x) <= P["door_near"]:
+                break
+            ok = fully_in_view(t, x, y, dw, dh) and not under_hud(t, x, y, dw, dh)
+            clear += ok
+            run_len = run_len + 1 if ok else 0
+            longest = max(longest, run_len)
+        doors.append({"col": int(tr["pos"][0][0] // P["cell"]), "clear_s": clear / P["fps"],
+                      "longest_clear_s": longest / P["fps"]})
+    res["doors"] = doors
 
     # New ideas: the first of each hazard kind in view, of each move, of riding
     # a lift and of wading.
@@ -334,8 +378,12 @@ def measure(trace, floor=None, pieces=()):
         near = [(abs(tr["at"][i][0] - p["x"]), k) for k, tr in enumerate(lifts) if i in tr["at"]]
         if near:
             ridden.add(min(near)[1])
+    # Each lift is known by the column of its anchor (the middle of its swing).
+    anchor = [int(sum(x for x, _, _ in tr["pos"]) / len(tr["pos"]) // P["cell"]) for tr in lifts]
     res["lifts"] = len(lifts)
     res["lifts_ridden"] = len(ridden)
+    res["lift_columns"] = sorted(anchor)
+    res["lifts_ridden_columns"] = sorted(anchor[k] for k in ridden)
     res["lift_frames"] = sum(1 for t in run if t["player"]["onLift"])
     return res
 
@@ -377,8 +425,16 @@ def report(res):
                ("frame %d, %.2f s" % (fs[0], fs[1] / P["fps"]) if fs else "none"))
     if res["above_floor"] is not None:
         out.append("standing above the main floor: %.1f%% of frames" % (100 * res["above_floor"]))
-    out.append("lifts ridden: %d of %d (%d frames on a lift)"
-               % (res["lifts_ridden"], res["lifts"], res["lift_frames"]))
+    out.append("lifts ridden: %d of %d (%d frames on a lift; lifts at columns %s, ridden %s)"
+               % (res["lifts_ridden"], res["lifts"], res["lift_frames"], res["lift_columns"],
+                  res["lifts_ridden_columns"]))
+    out.append("doors wholly on screen and clear of the HUD before they are reached:")
+    for d in res["doors"]:
+        out.append("  column %4d  %.2f s (longest %.2f s)"
+                   % (d["col"], d["clear_s"], d["longest_clear_s"]))
+    out.append("pigeons under the life bar or the clock: %.0f%% of their frames on screen; "
+               "hazard meetings under them: %d"
+               % (100 * res["pigeon_under_hud"], sum(m["under_hud"] for m in res["meetings"])))
     out.append("new ideas (longest wait %.1f s):" % res["longest_without_idea_s"])
     for frame, sec, what in res["ideas"]:
         out.append("  %6.1f s  frame %5d  %s" % (sec, frame, what))
