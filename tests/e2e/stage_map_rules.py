@@ -19,7 +19,7 @@ width the columns it spans.
 import sys
 import xml.etree.ElementTree as ET
 
-ENFORCED = set()  # e.g. {"river", "props", "landmarks", "set pieces", "first meetings"}
+ENFORCED = {"river", "props", "landmarks", "upper ways", "set pieces", "first meetings"}
 
 R = {  # the rules' figures
     "cell": 32,
@@ -32,6 +32,9 @@ R = {  # the rules' figures
     "landmark_cols": 8,
     "set_piece_max": 2,
     "alone_cols": 12,  # no other hazard this close to a kind's first
+    "upper_min": 40,  # columns of an upper way in each zone ...
+    "upper_rise": 2,  # ... standing at least this many rows over the main floor ...
+    "upper_gap": 6,  # ... with no gap between its floors wider than a dash jumps
 }
 WADING = {450, 454}
 
@@ -188,6 +191,39 @@ def river_run(cells, zone):
     return best
 
 
+def upper_floor(cells, c):
+    """Whether column c has a floor to stand on at least `upper_rise` rows over its
+    main floor (the top of its bottom run of solid cells): a one-way deck, or the
+    top of a solid block standing apart from the ground."""
+    rows = len(cells)
+    r = rows - 1
+    while r > 0 and 0 <= cells[r - 1][c] <= 539:
+        r -= 1
+    main = r if 0 <= cells[rows - 1][c] <= 539 else rows
+    for row in range(0, main - R["upper_rise"] + 1):
+        v = cells[row][c]
+        above = cells[row - 1][c] if row > 0 else -1
+        if (720 <= v <= 779 or 0 <= v <= 539) and not 0 <= above <= 539:
+            return True
+    return False
+
+
+def upper_way(cells, zone):
+    """The longest upper way in `zone`: (columns from its first floor to its last,
+    first column), gaps of up to `upper_gap` columns jumped."""
+    a, b = R["zones"][zone]
+    best, start, last = (0, None), None, None
+    for c in range(a, b + 1):
+        if not upper_floor(cells, c):
+            continue
+        if last is None or c - last - 1 > R["upper_gap"]:
+            start = c
+        last = c
+        if last - start + 1 > best[0]:
+            best = (last - start + 1, start)
+    return best
+
+
 def check(cells, words, notes=None):
     """Each rule as {"rule", "ok", "figure"} (figure: what was measured, in words)."""
     results = []
@@ -231,6 +267,11 @@ def check(cells, words, notes=None):
     ok &= not shared
     rule("landmarks", ok, "; ".join(figures) + ("; in more than one zone: " + ", ".join(shared)
                                                 if shared else ""))
+
+    ways = [upper_way(cells, z) for z in range(nz)]
+    rule("upper ways", all(n >= R["upper_min"] for n, _ in ways),
+         "; ".join("zone %d: %d columns%s" % (z + 1, n, " from column %d" % c if n else "")
+                   for z, (n, c) in enumerate(ways)) + " (at least %d)" % R["upper_min"])
 
     if notes is None:
         rule("set pieces", False, "no notes layer in the map names the set pieces")

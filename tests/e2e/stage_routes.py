@@ -21,7 +21,12 @@ CASES = [
     ("door3.txt", 3, 5, True, 0, 0),
     ("door4.txt", 4, 6, True, 250, 0),
     ("defeat25.txt", 2, 4, True, 0, 25),
+    ("door4_defeats.txt", 4, 6, True, 0, 25),
 ]
+# The door worth most is worth going for with the defeats too: door4_defeats
+# outscores defeat25, which stops at door 2.
+OUTSCORES = ("door4_defeats.txt", "defeat25.txt")
+totals = {}
 STORY_SKIP_FRAMES = 600  # X on every other frame after the door until the result
 RESULT_WAIT = 60
 ZONE3_X = 826 * 32  # the pursuer's last zone starts at this column
@@ -100,6 +105,7 @@ def route_case(file, door, story_row, no_damage, min_time, min_defeats):
     check(same, f"{file}: the result reads other values than the stage left")
     want = expected_total(bit, at_door["timeLeft"], at_door["life"], at_door["destroyCount"])
     check(r["bestScore"] == want, f"{file}: result total {r['bestScore']}, expected {want}")
+    totals[file] = r["bestScore"]
     print(f"{file}: door {bit}, {at_door['timeLeft']} s left, life {at_door['life']}, "
           f"{at_door['destroyCount']} defeated, total {r['bestScore']}")
 
@@ -128,6 +134,10 @@ ONLY = sys.argv[2:]
 for case in CASES:
     if not ONLY or case[0] in ONLY:
         route_case(*case)
+if all(f in totals for f in OUTSCORES):
+    check(totals[OUTSCORES[0]] > totals[OUTSCORES[1]],
+          "%s scores %d, not more than %s's %d" % (OUTSCORES[0], totals[OUTSCORES[0]],
+                                                   OUTSCORES[1], totals[OUTSCORES[1]]))
 if ONLY:
     finish("stage routes " + " ".join(ONLY))
     sys.exit(0)

@@ -38,26 +38,38 @@ def supports(st, columns, post):
             r += 1
 
 
+def shelf(st, c0, c1, kind, peels):
+    """A one-way shelf three rows over the main way with a row of peels on it: a
+    side way that rewards a slide with defeats."""
+    st.note("peel deck", c0, c1)
+    st.platform(c0, c1, S - 3, kind)
+    for c in peels:
+        st.word("banana", c, S - 4)
+
+
 def park(st):
     """Zone 1: teaches one thing at a time, with rests between."""
     st.ground(0, 511, S, GRASS)
 
-    # 0-79: the park entrance, where the pursuer starts 76 cells behind the player.
-    st.word("kaede", 3, ON)
+    # 0-79: the park entrance and its playground, on screen at the start; the
+    # pursuer starts five cells behind the player, in view when the clock starts.
+    st.word("kaede", 51, ON)
     st.prop(7, ON, PARK_SIGN)
     st.prop(12, ON, TREE)
     st.prop(20, ON, LAMP)
     st.prop(26, ON, TREE)
-    st.prop(34, ON, LAMP)
-    st.prop(40, ON, BENCH)
-    st.fence(44, 49, ON)
+    st.prop(34, ON, PARK_LAMP)
+    st.prop(37, ON, SANDPIT)
+    st.prop(41, ON, BENCH)
+    st.prop(44, ON, PLAYGROUND)
+    st.prop(55, ON, DRINKING_FOUNTAIN)
     st.word("koen1", 58, S - 7)
     st.block(66, 67, ON, ON, GRASS)  # a low hedge wall she hops
     st.prop(72, ON, BIG_BUSH)
     st.prop(76, ON, RED_FLOWERS)
 
     # 80-109: walk. A gentle rise and a step down.
-    st.word("kikuo", 80, ON)
+    st.word("kikuo", 56, ON)
     st.prop(84, ON, ARROW)
     st.prop(87, ON, YELLOW_FLOWERS)
     st.gentle_up(92, S, 1, GRASS)
@@ -74,9 +86,10 @@ def park(st):
     st.ground(126, 129, S + 2, GRASS)
     st.platform(133, 137, S - 3, PLANK, posts=2)
     st.prop(135, S - 4, RED_FLOWERS)
+    st.platform(138, 144, S - 3, DECK)
 
     # 140-179: dash. A long meadow to build speed, then a trench seven wide.
-    st.prop(145, ON, TREE)
+    st.prop(145, ON, PINE)
     st.prop(152, ON, GRASS_TUFT)
     st.prop(157, ON, ARROW)
     st.ground(160, 166, S + 2, GRASS)
@@ -84,24 +97,28 @@ def park(st):
     st.prop(175, ON, LAMP)
 
     # 180-214: the first hazards, one at a time: a mole, a peel, a popping mole.
-    st.word("mogura", 186, ON)
+    st.word("mogura", 184, ON)
     st.prop(190, ON, SMALL_BUSH)
-    st.word("banana", 196, ON)
-    st.prop(200, ON, ROCK)
-    st.word("mogura2", 206, ON)
+    st.word("banana", 198, ON)
+    st.prop(203, ON, ROCK)
+    st.word("mogura2", 212, ON)
     st.prop(211, ON, BENCH)
 
-    # 215-249: the fountain plaza, a rest; a pond under a plank bridge.
+    # 215-249: the fountain plaza: a ball rolls out at the player on open
+    # ground; a pond under a plank bridge.
     st.word("koen2", 224, S - 7)
-    st.prop(217, ON, YELLOW_FLOWERS)
+    st.word("sakka", 228, ON)
+    st.prop(215, ON, FOUNTAIN)
+    st.prop(225, ON, FLOWER_BED)
     st.prop(230, ON, LAMP)
     st.pond(234, 243, S, GRASS)
     st.platform(233, 244, S - 3, PLANK, posts=2)
     st.prop(247, ON, BENCH)
 
-    # 250-289: the first slide. A ball rolls out at the player on open ground; then
-    # the wooden fort's passage, too low to jump in, with three peels to slide through.
-    st.word("sakka", 254, ON)
+    # 250-289: the first slide: one peel under a short slab in the open, then the
+    # wooden fort's passage, too low to jump in, with three peels to slide through.
+    st.block(249, 252, S - 4, S - 4, WOOD)
+    st.word("banana", 250, ON)
     st.block(258, 273, S - 7, S - 4, WOOD)
     for c in (258, 273):
         st.fixed[(S - 3, c)] = PLANK_POST
@@ -115,8 +132,8 @@ def park(st):
     st.damage(284, 286, S, BRAMBLE)
 
     # 290-329: stomp. A pigeon hovering over a walker's head, one flying in, one bobbing.
-    st.word("hato4", 298, S - 4)
-    st.prop(304, ON, TREE)
+    st.word("hato4", 300, S - 4)
+    st.prop(304, ON, PINE)
     st.word("hato", 314, S - 2)
     st.word("hato2", 324, S - 5)
     st.prop(327, ON, GRASS_TUFT)
@@ -127,12 +144,14 @@ def park(st):
     st.slope_down(350, S - 4, 4, GRASS)
     st.prop(338, S - 5, TREE)
     st.word("maruta", 347, S - 5)
+    st.note("log off a rise", 332, 353)
     st.prop(358, ON, MUSHROOMS)
+    shelf(st, 359, 365, DECK, range(361, 365))
 
     # 365-379: a water jet from a drain; pass while it is down.
     st.prop(366, ON, LAMP)
-    st.word("syoka", 372, S + 3)
-    st.prop(377, ON, SMALL_BUSH)
+    st.word("syoka", 378, S + 3)
+    st.prop(373, ON, SMALL_BUSH)
 
     # 380-439: the playground and door 1. Decks above hold a bonus; the way
     # below has a rolling ball and a mole that pops up once.
@@ -144,16 +163,17 @@ def park(st):
     st.word("mogura3", 410, ON)
     st.prop(414, ON, BENCH)
     st.prop(422, ON, PARK_SIGN)
-    st.prop(426, ON, LAMP)
+    st.prop(426, ON, PARK_LAMP)
     st.word("goal1", 430, ON)
     st.prop(434, ON, LAMP)
     st.prop(436, ON, RED_FLOWERS)
+    st.platform(437, 445, S - 3, DECK)
 
     # 440-511: past door 1 the park asks for two things at once.
     st.platform(446, 450, S - 4, BRANCH)
     st.fixed[(S - 3, 446)] = VINES
     st.word("ueki", 448, S - 5)
-    st.word("sakka2", 458, ON)
+    st.word("sakka2", 461, ON)
     st.ground(464, 470, S - 3, GRASS)
     st.word("banana", 467, S - 4)
     st.slope_down(471, S - 3, 3, GRASS)
@@ -161,6 +181,46 @@ def park(st):
     st.prop(490, ON, TREE)
     st.damage(496, 497, S, BRAMBLE)
     st.hedge(502, 509, ON)
+
+
+UNDERPASS = (564, 604)  # the slope down and the way up included
+UNDERPASS_WATER = 34  # columns of flooded floor: the wade that lets the pursuer close in
+
+
+def underpass(st):
+    """The station's railway embankment crosses the street; the street dips under
+    it through a flooded underpass. Its roof stops a jump over the water, so the
+    player wades at a third of a walk while the pursuer, who ignores water, runs
+    on: the street's catch-up beat."""
+    c0, c1 = UNDERPASS
+    st.note("flooded underpass", c0, c1)
+    st.slope_down(c0, S, 3, PAVED)
+    st.ground(c0 + 3, c1 - 3, S + 3, PAVED)
+    st.slope_up(c1 - 2, S + 3, 1, PAVED)
+    st.ground(c1 - 1, c1 - 1, S + 2, PAVED)
+    st.steep_ramp(c1, S + 2)
+    w0 = c0 + 3
+    for c in range(w0, w0 + UNDERPASS_WATER):
+        st.set(c, S + 3, POND_PEBBLES if (c - w0) % 3 == 1 else POND_TOP)
+        st.set(c, S + 4, POND_FILL)
+    for c in range(w0 + 4, w0 + UNDERPASS_WATER - 5, 10):
+        st.word("mizu", c, S + 2)
+    # The embankment: over the dry ends of the slopes it would stop a head.
+    st.block(c0 + 4, c1 - 4, S - 6, S - 1, BRICK)
+    # Station decks level with its top at both ends: a jump from the last awning
+    # reaches the first, a dry way over the water for a player who looks up. They
+    # sit above any jump from the street, so the wade stays the way for the rest.
+    st.platform(c0 - 1, c0 + 3, S - 6, DECK)
+    st.platform(c1 - 3, c1 + 1, S - 6, DECK)
+    # Peels along the top in fours of three, two cells apart: one slide takes a
+    # three, so the dry way pays in defeats too.
+    st.note("embankment peels", c0 + 4, c1 - 4)
+    for g in range(c0 + 6, c1 - 5, 8):
+        for c in (g, g + 2, g + 4):
+            st.word("banana", c, S - 7)
+    st.prop(c0 + 1, S - 7, LAMP)
+    st.prop(c1 - 1, S - 7, LAMP)
+    st.prop(c0 + 16, S - 7, STATION)
 
 
 def street(st):
@@ -175,41 +235,37 @@ def street(st):
     st.prop(529, ON, POST_BOX)
 
     # 530-569: shops with awnings; pots on the awnings drop on a walker.
-    for c0 in (532, 544, 556):
+    for c0, front in ((532, BAKERY), (544, BOOK_SHOP), (556, NOODLE_SHOP)):
         st.platform(c0, c0 + 5, S - 3, AWNING)
-        st.backwall(c0, c0 + 5, S - 2, ON)
+        st.prop(c0 - 1 if front[1] == 8 else c0, ON, front)
+    st.prop(539, ON, MENU_BOARD)
+    st.prop(551, ON, UTILITY_POLE)
     st.word("ueki", 535, S - 4)
-    st.word("ueki", 547, S - 4)
+    st.word("ueki2", 547, S - 4)
     st.prop(541, ON, VENDING)
     st.word("sakka2", 552, ON)
     st.word("banana", 559, ON)
     st.prop(563, ON, TRASH)
-    st.word("hato", 567, S - 2)
+    st.word("hato", 562, S - 2)
 
-    # 570-599: a raised sidewalk reached up a steep kerb ramp; peels and a mole on
-    # it; a hanging basket drops and stays on the street.
-    st.steep_ramp(574, S)
-    st.ground(575, 590, S - 2, PAVED)
-    st.word("banana", 580, S - 3)
-    st.word("banana", 584, S - 3)
-    st.word("mogura2", 588, S - 3)
-    st.slope_down(591, S - 2, 2, PAVED)
-    st.backwall(594, 600, S - 5, ON)
-    st.platform(594, 600, S - 6, AWNING)
-    st.word("ueki2", 597, S - 5)
-    st.prop(602, ON, HYDRANT)
+    # 564-604: the station's flooded underpass, out by a steep kerb ramp.
+    underpass(st)
+    st.prop(605, ON, HYDRANT)
 
-    # 600-649: the building site: girders with a bonus, a wrecking ball, dropped
-    # iron balls, a hot plate, a rolling ball.
+    # 600-649: the building site: girders with a bonus, a wrecking ball, then
+    # dropped iron balls, each met alone.
     st.platform(606, 611, S - 3, GIRDER, posts=2)
     st.platform(614, 619, S - 6, GIRDER, posts=5)
-    st.word("hato4", 617, S - 9)
+    st.word("hato4", 611, S - 9)
     st.prop(621, ON, CONE)
-    st.word("ktekyum", 626, S - 5)
+    # The site's scaffold runs on at the girders' height to the shelf: the dry
+    # way over the underpass goes on above the dropper, past the chain ball.
+    st.platform(621, 646, S - 6, GIRDER, posts=5)
+    st.word("ktekyum", 624, S - 5)
     st.prop(631, ON, CONE)
-    st.word("ctekyu", 638, S - 7)
-    st.damage(641, 643, S, GRILL)
-    st.word("sakka", 648, ON)
+    st.prop(643, ON, UTILITY_POLE)
+    st.word("ctekyu2", 637, S - 7)
+    shelf(st, 649, 656, AWNING, range(651, 656))
 
     # 650-699: side way 1. A pillar and a building stand over the street; between
     # them a shaft three cells wide climbs by wall kicks to the roof (six rows up),
@@ -220,10 +276,9 @@ def street(st):
     st.word("hato4", 666, S - 10)
     st.word("hato4", 673, S - 10)
     st.word("banana", 670, S - 7)
-    st.word("banana", 665, ON)
-    st.word("banana", 669, ON)
     st.prop(680, ON, LAMP)
-    st.prop(686, ON, CLOCK)
+    st.prop(684, ON, CLOCK)
+    st.damage(686, 688, S, GRILL)
     st.prop(691, ON, TRASH)
 
     # 696-739: side way 2. Awnings lead up to a footbridge; its gap of ten cells
@@ -233,8 +288,8 @@ def street(st):
     st.word("lifthas", 717, S - 8)
     st.block(723, 734, S - 5, S - 4, BRICK)
     st.word("hato4", 729, S - 8)
-    st.word("sakka2", 719, ON)
     st.prop(738, ON, HYDRANT)
+    st.prop(748, ON, UTILITY_POLE)
 
     # 740-799: the street's hardest stretch, then door 2 at a shop.
     st.word("hato3", 744, S - 2)
@@ -244,9 +299,7 @@ def street(st):
     st.backwall(760, 765, S - 2, ON)
     st.word("ueki", 762, S - 4)
     st.word("mogura2", 769, ON)
-    st.block(774, 779, S - 3, S - 1, BRICK)
-    st.word("maruta", 778, S - 4)
-    st.slope_down(780, S - 3, 3, PAVED)
+    st.word("sakka2", 778, ON)
     st.backwall(787, 797, S - 5, ON)
     st.prop(786, ON, LAMP)
     st.word("goal2", 792, ON)
@@ -254,9 +307,57 @@ def street(st):
 
     # 800-825: a run to the river: two pigeons flying in.
     st.word("hato", 808, S - 2)
-    st.prop(812, ON, BUS_STOP)
+    st.prop(802, ON, MENU_BOARD)
+    st.prop(811, ON, SHRINE_GATE)
     st.word("hato", 819, S - 3)
     st.prop(823, ON, CONE)
+
+
+RIVER = (1084, 1129)  # columns of water
+BRIDGE_GAP = (1103, 1110)  # the footbridge's missing span: wade it
+
+
+def river(st):
+    """The river, the riverside's landmark: shallows with fish under a footbridge
+    whose middle span is gone, so the player wades to a stepping stone while the
+    pursuer closes in; door 4 on the jetty beyond."""
+    c0, c1 = RIVER
+    g0, g1 = BRIDGE_GAP
+    st.note("river", c0, c1)
+    for c in range(c0, c1 + 1):
+        st.ground(c, c, S + 1, SAND)
+        st.set(c, S + 1, POND_PEBBLES if (c - c0) % 3 == 1 else POND_TOP)
+        st.set(c, S + 2, POND_FILL)
+    for c in range(c0 + 4, c1 - 4, 10):
+        st.word("mizu", c, S)
+    st.word("mizu", c1 - 5, S)
+    st.platform(c0 - 2, g0 - 1, S - 2, BRIDGE, posts=1)
+    st.railings(c0 - 2, g0 - 1, S - 3)
+    for c in (g1 - 1, g1):  # stepping stones, a wading hop up
+        st.set(c, S, STEPPING_STONE)
+    st.platform(g1 + 1, c1, S - 2, BRIDGE, posts=1)
+    st.railings(g1 + 1, c1, S - 3)
+    st.prop(g0 + 1, S, BOAT)
+    st.word("sakana", c0 + 6, S + 1)
+    st.word("sakana", g1 + 7, S + 1)
+    # The last stretch asks for the most: peels on the bridge, pigeons flying in
+    # over it, with the pursuer closing in from the wade.
+    st.word("banana", c0 + 10, S - 3)
+    st.word("hato", c0 + 15, S - 4)
+    st.word("banana", g1 + 3, S - 3)
+    st.word("hato", g1 + 12, S - 5)
+    st.word("banana", c1 - 2, S - 3)
+    for c, row, reeds in ((c0 - 4, ON, REEDS), (c0 - 3, ON, REEDS2), (g0 + 5, S, REEDS),
+                          (c1 - 1, S, REEDS2)):
+        st.prop(c, row, reeds)
+    st.prop(c0 - 6, ON, RIVER_SIGN)
+    # The jetty: a wooden deck over the far bank, door 4 on it.
+    st.platform(c1 + 1, 1151, S - 2, JETTY)
+    for c in range(c1 + 2, 1151, 4):
+        st.fixed[(S - 1, c)] = JETTY_POST
+    st.word("banana", c1 + 5, S - 3)
+    st.word("goal4", 1140, S - 3)
+    st.prop(1146, S - 3, LAMP)
 
 
 def riverside(st):
@@ -268,16 +369,19 @@ def riverside(st):
     st.word("suna", 832, ON)
     st.prop(836, ON, ROCK)
     st.pond(841, 850, S, SAND)
+    st.note("pond fish plank", 840, 851)
     st.platform(840, 851, S - 3, PLANK, posts=2)
     st.word("sakana", 846, S)
     st.prop(855, ON, GRASS_TUFT)
+    st.platform(858, 868, S - 3, PLANK, posts=2)
 
-    # 860-899: a trench too wide to jump, three rows deep, full of hazards:
-    # dive into it, slide through it. The pursuer runs through and jumps out.
-    st.ground(870, 883, S + 3, SAND)
-    st.word("banana", 873, S + 2)
-    st.word("sakka", 877, S + 2)
-    st.word("sakka2", 881, S + 2)
+    # 860-899: a trench four rows deep, bridged but for its first four columns:
+    # a dash jumps onto the bridge; a player after defeats drops in for a peel
+    # and a ball under it. The pursuer runs through and jumps out.
+    st.ground(870, 883, S + 4, SAND)
+    st.platform(874, 883, S, PLANK)
+    st.word("banana", 877, S + 3)
+    st.word("sakka", 881, S + 3)
     st.word("suna", 890, ON)
     st.prop(896, ON, ROCK)
 
@@ -290,13 +394,13 @@ def riverside(st):
     st.block(924, 929, S - 5, S - 4, WOOD)
     st.word("hato4", 926, S - 8)
     st.pond(912, 921, S, SAND)
-    st.platform(911, 922, S - 2, PLANK, posts=1)
+    st.note("pond fish plank", 911, 922)
+    st.platform(912, 921, S, PLANK)
     st.word("sakana", 917, S + 1)
 
     # 940-979: iron balls rain from the cliffs; a ball on a chain at the dock.
-    st.word("ctekyu2", 948, S - 7)
+    st.word("ctekyu", 948, S - 7)
     st.word("suna", 955, ON)
-    st.word("ctekyu", 962, S - 7)
     st.word("ktekyuh", 974, S - 4)
     st.prop(970, ON, ROCK)
 
@@ -308,10 +412,14 @@ def riverside(st):
     st.block(997, 998, S - 11, S - 4, WOOD)
     st.block(1002, 1013, S - 7, S - 4, WOOD)
     supports(st, (997, 998, 1002, 1013), PLANK_POST)
+    st.prop(999, ON, WALL_KICK_SIGN)
     st.word("goal3", 1008, S - 8)
-    st.word("banana", 1005, ON)
-    st.word("banana", 1010, ON)
     st.prop(1016, ON, GRASS_TUFT)
+    st.prop(1019, ON, WILLOW)
+    st.prop(979, ON, LAMP)
+    st.prop(1057, ON, BUSH)
+    st.prop(1077, ON, BENCH)
+    st.prop(1070, ON, STONE_LANTERN)
 
     # 1020-1079: a dune with a log, a pond under a low bridge with a fish,
     # spikes, a bobbing pigeon, a water jet.
@@ -320,24 +428,20 @@ def riverside(st):
     st.slope_down(1037, S - 3, 3, SAND)
     st.word("suna", 1030, S - 4)
     st.word("maruta", 1035, S - 4)
+    st.note("log off a rise", 1024, 1039)
     st.pond(1044, 1053, S, SAND)
+    st.note("pond plank", 1043, 1054)
     st.platform(1043, 1054, S - 2, PLANK, posts=1)
-    st.word("sakana", 1049, S + 1)
     st.damage(1060, 1060, S, SPIKES)
     st.damage(1061, 1061, S, SPIKES)
     st.word("hato2", 1067, S - 5)
     st.word("syoka", 1074, S + 3)
 
-    # 1080-1151: the last sprint to door 4 at the stage's end.
-    st.platform(1084, 1091, S - 3, PLANK, posts=2)
-    st.word("sakka", 1090, ON)
-    st.word("banana", 1096, ON)
-    st.word("mogura3", 1102, ON)
-    st.word("banana", 1110, ON)
-    st.word("sakka2", 1120, ON)
-    st.prop(1126, ON, ROCK)
-    st.prop(1134, ON, GRASS_TUFT)
-    st.word("goal4", 1140, ON)
+    river(st)
+
+
+# Each zone's backdrop (a picture of the background sheet) from its first column.
+BACKDROPS = ((0, 14), (512, 15), (826, 16))
 
 
 def build():
@@ -351,7 +455,7 @@ def build():
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "data", "levels", "stage.tmx")
     st = build()
-    write_tmx(out, st.values(), st.words)
+    write_tmx(out, st.values(), st.words, st.notes, BACKDROPS)
 
 
 if __name__ == "__main__":

@@ -10,6 +10,7 @@ SLOPE_MATERIAL = {GRASS: 0, PAVED: 1, BRICK: 2, SAND: 3, WOOD: 4}
 
 # One-way platforms: left, middle, right, single.
 PLANK, GIRDER, BRANCH, AWNING, DECK = 720, 724, 728, 732, 736
+BRIDGE, JETTY, STEPPING_STONE = 740, 744, 748
 # Wading, damage and marker values.
 POND_TOP, POND_PEBBLES, POND_FILL = 450, 454, 451
 GRILL, BRAMBLE, SPIKES = 480, 483, 486
@@ -36,6 +37,17 @@ TRASH, HYDRANT, CONE = (683, 1, 1), (684, 1, 1), (686, 1, 1)
 HEDGE_L, HEDGE_M, HEDGE_R = (691, 1, 1), (692, 1, 1), (693, 1, 1)
 MUSHROOMS = (694, 1, 1)
 PLANK_POST, GIRDER_POST, VINES = 780, 781, 782
+# The zones' own scenery (tools/gen_world/tiles_scenery.cpp); the big ones are landmarks.
+FOUNTAIN, PLAYGROUND = (1200, 8, 4), (1208, 10, 4)
+FLOWER_BED, PINE, DRINKING_FOUNTAIN = (1218, 3, 1), (1221, 2, 4), (1223, 1, 2)
+PARK_LAMP, SANDPIT = (1224, 1, 3), (1225, 3, 1)
+BAKERY, BOOK_SHOP, STATION, SHRINE_GATE = (1440, 8, 6), (1448, 8, 6), (1456, 12, 7), (1468, 8, 6)
+UTILITY_POLE, MENU_BOARD, NOODLE_SHOP = (1476, 1, 6), (1477, 1, 1), (1478, 6, 5)
+REEDS, REEDS2 = (1920, 1, 2), (1921, 1, 2)
+RAILING_L, RAILING_M, RAILING_R = 1922, 1923, 1924
+BRIDGE_PIER, JETTY_POST = 1925, 1926
+BOAT, RIVER_SIGN, WALL_KICK_SIGN = (1927, 3, 1), (1930, 1, 2), (1931, 1, 2)
+WILLOW, STONE_LANTERN = (1932, 3, 4), (1935, 1, 2)
 WALL_CAP, WALL_FILL = 840, 841
 
 
@@ -44,6 +56,7 @@ class Stage:
         self.solid = [[None] * COLUMNS for _ in range(ROWS)]  # material or None
         self.fixed = {}  # (row, column) -> value that overrides the tiling
         self.words = []  # (word, column, row)
+        self.notes = []  # (set piece, first column, last column): the map's notes layer
 
     # --- terrain -----------------------------------------------------------
     def ground(self, c0, c1, top, mat):
@@ -136,7 +149,8 @@ class Stage:
         else:
             for c in range(c0, c1 + 1):
                 self.set(c, row, kind + (0 if c == c0 else 2 if c == c1 else 1))
-        post = {PLANK: PLANK_POST, GIRDER: GIRDER_POST}.get(kind)
+        post = {PLANK: PLANK_POST, GIRDER: GIRDER_POST, BRIDGE: BRIDGE_PIER,
+                JETTY: JETTY_POST}.get(kind)
         if post:
             for r in range(row + 1, row + 1 + posts):
                 for c in {c0, c1}:
@@ -151,6 +165,12 @@ class Stage:
                 pos = (bottom - h + 1 + dy, c + dx)
                 if self.solid[pos[0]][pos[1]] is None and pos not in self.fixed:
                     self.fixed[pos] = cell + dx + 60 * dy
+
+    def railings(self, c0, c1, row):
+        """A bridge's railings along row `row` (the row above its deck)."""
+        for c in range(c0, c1 + 1):
+            if self.solid[row][c] is None and (row, c) not in self.fixed:
+                self.fixed[(row, c)] = RAILING_L if c == c0 else RAILING_R if c == c1 else RAILING_M
 
     def fence(self, c0, c1, bottom):
         for c in range(c0, c1 + 1):
@@ -169,6 +189,10 @@ class Stage:
 
     def word(self, name, c, r):
         self.words.append((name, c, r))
+
+    def note(self, kind, c0, c1):
+        """Names a use of a set piece, so that how often each is used can be counted."""
+        self.notes.append((kind, c0, c1))
 
     # --- output --------------------------------------------------------------
     def _filled(self, r, c):

@@ -36,8 +36,11 @@ def word_pictures():
     return pics
 
 
-def write_tmx(path, values, words):
-    """values: ROWS lists of COLUMNS ints (-1 empty); words: (word, column, row)."""
+def write_tmx(path, values, words, notes=(), backdrops=None):
+    """values: ROWS lists of COLUMNS ints (-1 empty); words: (word, column, row);
+    notes: (set piece, first column, last column), rectangles of a `notes` layer
+    the stage compiler skips; backdrops: (first column, background picture) of
+    each zone's backdrop, written as the map property `backdrops`."""
     first = {"map": 1, "markers": 1 + 3600}
     gid = first["markers"] + len(MARKER_VALUES)
     for key in "KSGB":
@@ -55,8 +58,13 @@ def write_tmx(path, values, words):
     out = ['<?xml version="1.0" encoding="UTF-8"?>']
     out.append('<map version="1.8" tiledversion="1.8.2" orientation="orthogonal" '
                'renderorder="right-down" width="%d" height="%d" tilewidth="32" tileheight="32" '
-               'infinite="0" backgroundcolor="#80ffff" nextlayerid="3" nextobjectid="%d">'
-               % (COLUMNS, ROWS, len(words) + 1))
+               'infinite="0" backgroundcolor="#80ffff" nextlayerid="4" nextobjectid="%d">'
+               % (COLUMNS, ROWS, len(words) + len(notes) + 1))
+    if backdrops:
+        out.append(' <properties>')
+        out.append('  <property name="backdrops" value="%s"/>'
+                   % ",".join("%d:%d" % b for b in backdrops))
+        out.append(' </properties>')
     out.append(' <tileset firstgid="1" name="map" tilewidth="32" tileheight="32" '
                'tilecount="3600" columns="60">')
     out.append('  <properties>')
@@ -95,6 +103,12 @@ def write_tmx(path, values, words):
         out.append('  <object id="%d" name="%s" gid="%d" x="%d" y="%d" width="32" height="32"/>'
                    % (i, word, g, col * TILE, (row + 1) * TILE))
     out.append(' </objectgroup>')
+    if notes:
+        out.append(' <objectgroup id="3" name="notes">')
+        for i, (kind, c0, c1) in enumerate(notes, start=len(words) + 1):
+            out.append('  <object id="%d" name=%s x="%d" y="0" width="%d" height="%d"/>'
+                       % (i, quoteattr(kind), c0 * TILE, (c1 - c0 + 1) * TILE, ROWS * TILE))
+        out.append(' </objectgroup>')
     out.append('</map>')
     with open(path, "w", encoding="utf-8", newline="\n") as f:
         f.write("\n".join(out) + "\n")

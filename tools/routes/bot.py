@@ -17,6 +17,13 @@ Usage: bot.py BUILD_DIR DOOR OUT.txt [--defeat N] [--hurt-ok] [--max-frames N]
                log (stderr) reports are played again before searching on
   --pace PX    with --defeat, the speed in px a frame a change that takes a
                missed hazard must keep (default 4.5; lower trades lead for defeats)
+  --climb A[-B] from column A (to column B), jump up to a one-way deck in reach
+               ahead, and from a deck to any higher floor (the side ways:
+               awnings, decks, the embankment)
+  --window N   how many frames before a failure changes are tried (default 72);
+               a longer one gets out of a hold-up that began earlier
+  --prefix SCRIPT:FRAME  play an input script's keys up to FRAME before the
+               controller takes over (search on from where a found route still holds)
   --walk       no search: walk (never dash) and jump until caught, and write
                that run (the pursuer's threat to a walker is tested with it)
 """
@@ -56,6 +63,8 @@ T = {  # the bot's figures, in map pixels and frames
     "miss_grid": 96,  # a hazard given up on is known by its name and place on this grid
     "defeat_pace": 4.5,  # px a frame a change that takes a missed hazard must keep up
     "slide_look": 70,  # with --defeat, a hazard on the ground this close ahead is slid into
+    "climb_cols": 4,  # with --climb, a higher floor this many columns ahead ...
+    "climb_rows": 4,  # ... and up to this many rows above the feet is jumped to
 }
 WADING = {450, 454}
 DEFEATABLE = {"banana", "hato", "maruta", "sakana", "sakka", "ueki"}
@@ -108,8 +117,8 @@ def stage_sim(build, frames):
 class Controller:
     """Dash right; jump walls and drops ahead; UP in the door."""
 
-    def __init__(self, grid, door, dash=True, defeat_target=0):
-        self.grid, self.door, self.dash = grid, door, dash
+    def __init__(self, grid, door, dash=True, defeat_target=0, climb=None):
+        self.grid, self.door, self.dash, self.climb_up = grid, door, dash, climb
         self.defeat_target = defeat_target  # hazards are hunted until this many are defeated
         self.crouch = 0  # frames of a crouch-slide pressed so far (DOWN, then DOWN Z)
         self.climb_dir, self.kicked, self.x_held = 1, False, False
@@ -193,6 +202,20 @@ class Controller:
         feet = int((p["y"] + T["half_h"] + 1) // T["cell"])
         return any(self.cell(c, r) in WADING for r in range(feet, feet + 2))
 
+    def higher_floor_ahead(self, p):
+        """A one-way deck (or, from a deck, any floor) one to four rows higher, a
+        few columns ahead, with room to stand on it."""
+        c = int((p["x"] + T["half_w"]) // T["cell"])
+        feet = int((p["y"] + T["half_h"] + 1) // T["cell"])
+        on_deck = 720 <= self.cell(int(p["x"] // T["cell"]), feet) <= 779
+        for dc in range(1, T["climb_cols"] + 1):
+            for r in range(feet - T["climb_rows"], feet):
+                v = self.cell(c + dc, r)
+                if (720 <= v <= 779 or on_deck and floor_like(v)) and not any(
+                        solid(self.cell(c + dc, r - k)) for k in (1, 2)):
+                    return True
+        return False
+
     def hazard_ahead(self, t, p):
         reach = T["hazard_look"] + 12 * abs(p["vx"])
         for name, x, y, life in t.get("objs", []):
@@ -244,7 +267,10 @@ class Controller:
             self.jump_left -= 1
             keys.append("X")
         elif grounded and (self.wall_ahead(p) or self.drop_ahead(p) or self.hazard_ahead(t, p) or
-                           (p["wading"] == 0 and self.water_ahead(p))):
+                           (p["wading"] == 0 and self.water_ahead(p)) or
+                           (self.climb_up is not None and
+                            self.climb_up[0] * T["cell"] < p["x"] < self.climb_up[1] * T["cell"] and
+                            self.higher_floor_ahead(p))):
             self.jump_left = 22
             keys.append("X")
         # Keep dashing: let go of RIGHT for one frame to tap it again.
@@ -267,7 +293,7 @@ class Route:
         self.skipped, self.missed = set(), None  # with --defeat: hazards given up on
         self.runs = 0
         self.sim = stage_sim(args.build, args.max_frames + 10)
-        ctl = Controller(grid, self.door, not args.walk, args.defeat)
+        ctl = Controller(grid, self.door, not args.walk, args.defeat, args.climb)
         # state: frame, controller, pending keys, last trace, best x and its frame
         self.state = {"frame": 0, "ctl": ctl, "pending": [], "t": None, "best_x": 0.0,
                       "best_at": 1}
@@ -353,7 +379,7 @@ class Route:
             outcome, frame, best_x, destroyed = res
             print("%s at frame %d, x %.0f, %d defeated" % res, file=sys.stderr)
             found, best_trial = None, None
-            for back in range(T["step"], T["window"] + 1, T["step"]):
+            for back in range(T["step"], self.args.window + 1, T["step"]):
                 at = frame - back
                 if at < T["go"] or at in self.hints:
                     continue
@@ -411,6 +437,20 @@ def merged_script(keys):
     return "\n".join(out) + "\n"
 
 
+def script_keys(path, first, last):
+    """The keys of frames first..last of an input script, one string a frame."""
+    keys = [""] * (last - first + 1)
+    for line in open(path, encoding="utf-8"):
+        f = line.split("#")[0].split(None, 1)
+        if not f:
+            continue
+        a, _, b = f[0].partition("-")
+        for frame in range(int(a), int(b or a) + 1):
+            if first <= frame <= last:
+                keys[frame - first] = f[1].strip() if len(f) > 1 else ""
+    return keys
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("build")
@@ -420,8 +460,12 @@ def main():
     ap.add_argument("--hurt-ok", action="store_true")
     ap.add_argument("--max-frames", type=int, default=20000)
     ap.add_argument("--walk", action="store_true")
+    ap.add_argument("--climb", type=lambda a: (int(a.split("-")[0]),
+                                               int(a.split("-")[1]) if "-" in a else T["cols"]))
+    ap.add_argument("--window", type=int, default=T["window"])
     ap.add_argument("--pace", type=float, default=T["defeat_pace"])
     ap.add_argument("--resume")
+    ap.add_argument("--prefix")
     args = ap.parse_args()
     grid, words = load_map(os.path.join(args.build, "data", "csv", "stage.csv"))
     route = Route(args, grid, words)
@@ -433,6 +477,9 @@ def main():
                 route.hints[int(f[3])] = [k for n, k in changes[f[0]] for _ in range(n)]
             elif len(f) >= 6 and f[0] == "leaves" and f[2:4] == ["near", "x"]:
                 route.skipped.add((f[1], int(f[4]) // T["miss_grid"]))
+    if args.prefix:
+        script, last = args.prefix.rsplit(":", 1)
+        route.hints[T["go"]] = script_keys(script, T["go"], int(last))
     if args.walk:
         args.hurt_ok = True
         outcome, frame, best_x, _ = route.play(args.max_frames)

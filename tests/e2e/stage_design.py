@@ -1,0 +1,56 @@
+"""Measures the door-4 route with tools/routes/pacing.py and checks the chase the
+stage is built for: the pursuer on screen from the start, again in the street and
+again by the river, each time a separate stretch; her lead under two screens at
+least once in every zone; and something new at least every 25 s. Usage: stage_design.py BUILD_DIR"""
+import os
+import sys
+
+from stage_lib import check, finish, run_sim, WORK
+
+BUILD = sys.argv[1]
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "tools", "routes"))
+import pacing  # noqa: E402
+
+T = {
+    "go": 121,  # the countdown ends in this frame
+    "start_frames": 60,  # she is seen this long from the start
+    "start_by": 125,  # ... in a stretch that begins by this frame
+    "lead_max": 1024,  # two screens: her lead drops below this in every zone
+    "zones": 3,
+    "idea_wait_max": 25.0,  # seconds between new ideas along the route, at most
+}
+
+
+def door4_measure():
+    script = os.path.join(ROOT, "tests", "routes", "door4.txt")
+    text = open(script, encoding="utf-8").read()
+    last = max(int(line.split()[0].split("-")[-1]) for line in text.splitlines()
+               if line.strip() and not line.startswith("#"))
+    run_sim(WORK, "door4", ["--scene", "1", "--frames", str(last), "--no-draw", "--trace-objects"],
+            text)
+    trace = pacing.load_trace(os.path.join(WORK, "door4.jsonl"))
+    return pacing.measure(trace, pacing.load_floor(os.path.join(BUILD, "data", "csv", "stage.csv")),
+                          pacing.load_pieces(os.path.join(ROOT, "data", "levels", "stage.tmx")))
+
+
+m = door4_measure()
+first = m["pursuer_first_stretch"]
+check(first is not None and first[0] <= T["start_by"] and first[1] >= T["start_frames"],
+      "door4: the pursuer's first stretch on screen is %s, wanted %d frames from frame %d"
+      % (first, T["start_frames"], T["start_by"]))
+for zone, name in ((1, "street"), (2, "river side")):
+    st = m["pursuer_stretches"][zone]
+    check(st, "door4: the pursuer is never on screen in the %s (zone %d)" % (name, zone + 1))
+for zone in range(T["zones"]):
+    lead = m["lead_min"][zone]
+    check(lead is not None and lead < T["lead_max"],
+          "door4: the pursuer's least lead in zone %d is %s px, wanted under %d"
+          % (zone + 1, lead, T["lead_max"]))
+check(m["longest_without_idea_s"] <= T["idea_wait_max"],
+      "door4: %.1f s without a new idea, wanted at most %.0f"
+      % (m["longest_without_idea_s"], T["idea_wait_max"]))
+print("door4: pursuer on screen %s frames by zone, stretches %s, least lead %s"
+      % (m["pursuer_frames"], [len(s) for s in m["pursuer_stretches"]],
+         [int(v) for v in m["lead_min"]]))
+finish("stage design")
