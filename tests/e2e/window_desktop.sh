@@ -19,6 +19,7 @@ window_test_setup
 fail_logs="game.log xvfb.log wm.log"
 
 private_game "$build"
+calm_stage "$work/game/data" || fail "could not take the pursuer off the stage"
 options="$work/game/data/options.txt"
 
 Xvfb -displayfd 3 -screen 0 1280x960x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -99,7 +100,7 @@ echo "PASS: window sizes are whole multiples, opened to fit and remembered with 
 # --- Minimised: the stage pauses, the processor rests, and the recording made
 # meanwhile replays in the runner to the same end. Keys as a player presses them:
 # the title's menu, start, the opening skipped; then the player stands still
-# (the countdown ends 2 s into the stage, the pursuer catches him 10 s later).
+# (the countdown ends 2 s into the stage; the pursuer is taken off it).
 rm -f "$options"
 press() {
   xdotool keydown --window "$wid" "$1"
@@ -129,7 +130,7 @@ echo "processor time over 3 s: visible $visible ticks, minimised $away ticks; $e
 [ "$visible" -gt 0 ] && [ $((away * 10)) -lt "$visible" ] ||
   fail "minimised the game took $away ticks, visible $visible: not below a tenth"
 frames=$(sed -n 's/.*end: frames=\([0-9]*\).*/\1/p' "$work/game.log")
-"$build/quillomere-sim" --input "$work/run.txt" --frames "$frames" --no-draw \
+"$build/quillomere-sim" --data "$work/game/data" --input "$work/run.txt" --frames "$frames" --no-draw \
   --record "$work/again.txt" 2>/dev/null || fail "the runner could not replay the recording"
 [ "$(tail -n1 "$work/again.txt")" = "$(tail -n1 "$work/run.txt")" ] ||
   fail "the recording replays to $(tail -n1 "$work/again.txt"), not $(tail -n1 "$work/run.txt")"

@@ -20,6 +20,7 @@ mkdir -p "$work/game/data"
 cp "$game" "$work/game/quillomere"
 for d in "$build"/data/*/; do ln -s "$(cd "$d" && pwd)" "$work/game/data/$(basename "$d")"; done
 game="$work/game/quillomere"
+calm_stage "$work/game/data" || fail "could not take the pursuer off the stage"
 
 start_xvfb || fail "Xvfb did not start"
 openbox --sm-disable >"$work/openbox.log" 2>&1 &

@@ -73,6 +73,19 @@ fail() {
 # A copy of the game in BUILD_DIR beside a data folder of its own (the pictures,
 # sounds and levels linked from the build): what it saves (options.txt when the
 # window changes, the key assignment) stays out of the build tree. Sets `game`.
+# The stage without its pursuer, in the game folder's data ($1): tests about the window
+# need a stage that waits for them, and she catches a player who stands within a second.
+calm_stage() {
+  local src
+  src=$(readlink -f "$1/csv")
+  rm "$1/csv"
+  mkdir "$1/csv"
+  cp "$src"/* "$1/csv/"
+  sed -i 's/kaede:\([0-9-]*\)/\1/' "$1/csv/stage.csv"
+  grep -q "kaede:" "$1/csv/stage.csv" && return 1
+  return 0
+}
+
 private_game() {
   mkdir -p "$work/game/data"
   cp "$1/quillomere" "$work/game/"

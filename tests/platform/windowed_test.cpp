@@ -31,6 +31,7 @@
 #include "platform/video.h"
 #include "platform/window.h"
 #include "player/kikuo.h"
+#include "world/obj.h"
 
 namespace {
 
@@ -221,6 +222,10 @@ TEST_F(Windowed, APadPluggedInMidGameDrivesThePlayer) {
     ASSERT_EQ(GameFrame(), FrameResult::Continue);
   }
   ASSERT_TRUE(g_player && g_stagePhase == 0) << "the stage's countdown did not end";
+  // She starts close behind and would catch a player who stands: this is about the pad.
+  for (C_obj* o : g_objList) {
+    if (o->name == "kaede") o->lifeState = 2;
+  }
   const double startX = g_player->x;
   for (int i = 0; i < 30; ++i) GameFrame();
   EXPECT_EQ(g_player->x, startX) << "nobody touches anything: he stands";
