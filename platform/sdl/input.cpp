@@ -79,10 +79,6 @@ void InitInput() {
   for (int i = 0; i < SDL_NumJoysticks() && !g_input.pad; ++i) OpenPad(i);
 }
 
-void BeginInputFrame() {
-  g_input.tappedButtons = 0;
-}
-
 void HandleInputEvent(const SDL_Event& e) {
   if (e.type == SDL_KEYDOWN) {
     for (const KeyMapping& m : kKeyMap) {

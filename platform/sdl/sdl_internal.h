@@ -132,8 +132,6 @@ void DropPrefetchedSounds();
 void ShutdownPrefetch();
 
 void InitInput();
-// Called before each frame's messages: forgets the last frame's button taps.
-void BeginInputFrame();
 void HandleInputEvent(const SDL_Event& e);
 void ShutdownInput();
 

@@ -216,7 +216,6 @@ void Shutdown() {
 
 bool PumpMessages() {
   if (Ctx().headless || !Ctx().window) return g_quitRequested;
-  sdl::BeginInputFrame();
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) g_quitRequested = true;

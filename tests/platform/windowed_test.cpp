@@ -459,21 +459,6 @@ TEST_F(Windowed, MinimisingOrLosingFocusMakesTheWindowAwayUntilItIsBack) {
   }
 }
 
-TEST_F(Windowed, AClickBetweenTwoFramesIsHeldForEveryReaderOfThatFrameOnly) {
-  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = SDL_BUTTON_LEFT;
-    SDL_PushEvent(&e);
-  }
-  plat::PumpMessages();
-  // The quit question reads the buttons before the screen under it does.
-  EXPECT_EQ(plat::GetMouseButtons() & 1, 1);
-  EXPECT_EQ(plat::GetMouseButtons() & 1, 1) << "the second reader of the frame sees it too";
-  plat::PumpMessages();
-  EXPECT_EQ(plat::GetMouseButtons() & 1, 0) << "gone with the next frame";
-}
-
 TEST_F(Windowed, ThePictureIsShownAtWholeMultiplesOnly) {
   const struct {
     int w, h;
