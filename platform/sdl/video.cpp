@@ -163,7 +163,14 @@ bool Init(const InitOptions& opts) {
   SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", kWmClass, 0);
   // Only the windowing systems the environment names are tried: asking for one
   // that is not there makes its library complain on stderr.
-  if (!opts.headless && !ChosenVideoDriver()) {
+  // The browser's page is the display; there is no environment to name one.
+  constexpr bool kDesktop =
+#ifdef __EMSCRIPTEN__
+      false;
+#else
+      true;
+#endif
+  if (kDesktop && !opts.headless && !ChosenVideoDriver()) {
     const bool x11 = HasEnv("DISPLAY"), wayland = HasEnv("WAYLAND_DISPLAY");
     if (!x11 && !wayland) {
       std::fprintf(stderr, "%s\n", kNoDisplay);
@@ -178,7 +185,7 @@ bool Init(const InitOptions& opts) {
       std::fprintf(stderr, "%s (%s)\n", kNoDisplay, SDL_GetError());
     return false;
   }
-  if (!opts.headless && !ChosenVideoDriver() && NoRealDisplay()) {
+  if (kDesktop && !opts.headless && !ChosenVideoDriver() && NoRealDisplay()) {
     std::fprintf(stderr, "%s\n", kNoDisplay);
     SDL_Quit();
     return false;

@@ -114,13 +114,13 @@ try {
   // Storage refused: the game's own save-failure line, and play goes on.
   {
     const { page, seen } = await openPage('refused', '?replay=test/kconf.txt&frames=160&fast=1', {
-      expectWarn: ['storage is not available'],
+      expectWarn: ['storage is not available', 'cannot save'],
       before: (p) => p.evaluateOnNewDocument(() => {
         Object.defineProperty(window, 'indexedDB', { get() { throw new Error('refused by the test'); } });
       }),
     });
     await waitReport(page, 'end', 'true');
-    const said = seen.some((t) => t.includes('ファイル取得に失敗'));
+    const said = seen.some((t) => t.includes('cannot save configsave.dat'));
     const frames = Number(await report(page, 'frames'));
     if (said && frames === 160) pass('refused storage: the save-failure message, and play went on');
     else fail(`refused storage: message shown ${said}, ${frames} frames of 160`);

@@ -87,7 +87,9 @@ picture() {  # NAME LIMIT
     status=1
   fi
 }
-picture title 0.01
+# The title's start prompt is set by the platform font, whose edges the browser's
+# renderer smooths a little differently.
+picture title 0.02
 picture story-line 0.04
 if [ -n "${QM_WEB_SHOTS:-}" ]; then
   mkdir -p "$QM_WEB_SHOTS" && cp "$work"/web-*.png "$work"/native-*.png "$work"/web-step-ms.txt "$QM_WEB_SHOTS/" 2>/dev/null
