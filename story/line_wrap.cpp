@@ -18,6 +18,22 @@ bool EndsWord(char c) {
   return c == ' ' || c == kMarks.latinPause || c == kMarks.rowBreak;
 }
 
+// A pause or a forced row break at `c` fills the step and answers true; any
+// other character leaves it a character step to be placed.
+bool MarkStep(char c, char pauseMark, int textPos, RevealStep* step) {
+  if (c == pauseMark) {
+    step->kind = RevealStep::Kind::Pause;
+    step->at = textPos + 1;
+    return true;
+  }
+  step->kind = RevealStep::Kind::Char;
+  if (c != kMarks.rowBreak) return false;
+  // The character after a forced break is placed without a width test.
+  step->rowBreak = RevealStep::Break::Forced;
+  step->at = textPos + 1;
+  return true;
+}
+
 // English: a space where the next word would not fit on the row breaks it
 // there and is not shown; words are never split and a row never starts with
 // the punctuation that ends a word.
@@ -26,17 +42,7 @@ RevealStep NextLatinStep(const std::string& text, int textPos, int lineStart,
   RevealStep step;
   step.bytes = 1;
   const char c = text[textPos];
-  if (c == kMarks.latinPause) {
-    step.kind = RevealStep::Kind::Pause;
-    step.at = textPos + 1;
-    return step;
-  }
-  step.kind = RevealStep::Kind::Char;
-  if (c == kMarks.rowBreak) {
-    step.rowBreak = RevealStep::Break::Forced;
-    step.at = textPos + 1;
-    return step;
-  }
+  if (MarkStep(c, kMarks.latinPause, textPos, &step)) return step;
   step.at = textPos;
   if (c != ' ' || textPos == lineStart) return step;
   int wordEnd = textPos + 1;
@@ -64,19 +70,7 @@ RevealStep NextRevealStep(const std::string& text, int textPos, int lineStart,
   if (m.latin) return NextLatinStep(text, textPos, lineStart, m);
   // Marks are looked for only here, where textPos stands on a character
   // boundary; a trail byte of the same value is never seen as a mark.
-  const char c = text[textPos];
-  if (c == kMarks.pause) {
-    step.kind = RevealStep::Kind::Pause;
-    step.at = textPos + 1;
-    return step;
-  }
-  step.kind = RevealStep::Kind::Char;
-  if (c == kMarks.rowBreak) {
-    // The character after a forced break is placed without a width test.
-    step.rowBreak = RevealStep::Break::Forced;
-    step.at = textPos + 1;
-    return step;
-  }
+  if (MarkStep(text[textPos], kMarks.pause, textPos, &step)) return step;
   const int n = (textPos - lineStart) / kCharBytes + 1;  // this character's place in its row
   if (n * m.fontSize * m.charWidthFactor > m.lineWidthLimit)
     step.rowBreak = RevealStep::Break::Wrap;

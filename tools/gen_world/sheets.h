@@ -16,13 +16,21 @@ void DrawBackgroundSheet(const Sheet& s);  // 背景.png, 4 x 5 cells of 512 x 4
 // The stage's backdrops by zone: park, street, riverside from this cell on.
 constexpr int kFirstZoneBackdrop = 14;
 void DrawZoneBackdrops(const Sheet& s);
-void DrawStoryScenes(const Sheet& s);      // story backdrops 3..7 and 13
-void DrawTileSheet(const Sheet& s);        // マップ.png, 60 x 60 cells of 32 x 32
-void DrawTileDecorations(const Sheet& s);  // the tile sheet's pictures without collision
-void DrawFallBanner(cairo_t* cr);          // the falling banner of the large-picture sheet
+void DrawStoryScenes(const Sheet& s);  // story backdrops 3..7 and 13
+void DrawTileSheet(const Sheet& s);    // マップ.png, 60 x 60 cells of 32 x 32
+void DrawTileDecorations(const Sheet& s);
+// A tile-sheet picture spanning w x h cells from its top-left cell, drawn whole
+// and cut into the cells (60 to a row of the sheet).
+struct TileProp {
+  int cell, w, h;
+  void (*draw)(cairo_t*);
+};
+void PaintTileProp(const Sheet& s,
+                   const TileProp& p);  // the tile sheet's pictures without collision
+void DrawFallBanner(cairo_t* cr);       // the falling banner of the large-picture sheet
 // notes_en.png, 1 x 4 cells of 512 x 48: English strips over Japanese captions.
 void DrawCaptionNotes(const Sheet& s);
-void DrawZoneScenery(const Sheet& s);      // the zones' landmarks, props and river decks
+void DrawZoneScenery(const Sheet& s);  // the zones' landmarks, props and river decks
 
 // Tile demo picture for review: a small stage built from the sheets.
 void WriteTileDemo(const Sheet& tiles, const Sheet& backgrounds, const std::string& path);

@@ -338,12 +338,7 @@ void BackWall(cairo_t* cr, bool capped) {  // garden wall seen behind the path
   }
 }
 
-struct Prop {
-  int cell, w, h;  // top-left cell and size in cells
-  void (*draw)(cairo_t*);
-};
-
-const Prop kProps[] = {
+const TileProp kProps[] = {
     {660, 2, 1, [](cairo_t* cr) { Bush(cr, 64, 32); }},
     {662, 1, 1, [](cairo_t* cr) { Bush(cr, 32, 26); }},
     {603, 3, 2, [](cairo_t* cr) { Bush(cr, 96, 52); }},
@@ -380,22 +375,24 @@ const Prop kProps[] = {
 
 }  // namespace
 
+void PaintTileProp(const Sheet& s, const TileProp& p) {
+  cairo_surface_t* pic = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.w * 32, p.h * 32);
+  cairo_t* cr = cairo_create(pic);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  p.draw(cr);
+  cairo_destroy(cr);
+  for (int r = 0; r < p.h; ++r)
+    for (int c = 0; c < p.w; ++c) {
+      cairo_t* cc = s.Cell(p.cell + r * 60 + c);
+      cairo_set_source_surface(cc, pic, -c * 32, -r * 32);
+      cairo_paint(cc);
+      cairo_destroy(cc);
+    }
+  cairo_surface_destroy(pic);
+}
+
 void DrawTileDecorations(const Sheet& s) {
-  for (const Prop& p : kProps) {
-    cairo_surface_t* pic = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.w * 32, p.h * 32);
-    cairo_t* cr = cairo_create(pic);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    p.draw(cr);
-    cairo_destroy(cr);
-    for (int r = 0; r < p.h; ++r)
-      for (int c = 0; c < p.w; ++c) {
-        cairo_t* cc = s.Cell(p.cell + r * 60 + c);
-        cairo_set_source_surface(cc, pic, -c * 32, -r * 32);
-        cairo_paint(cc);
-        cairo_destroy(cc);
-      }
-    cairo_surface_destroy(pic);
-  }
+  for (const TileProp& p : kProps) PaintTileProp(s, p);
 }
 
 }  // namespace qmgen

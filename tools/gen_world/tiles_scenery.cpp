@@ -443,12 +443,7 @@ void StoneLantern(cairo_t* cr) {  // 1 x 2
   FillInk(cr, kStone, 1.2);
 }
 
-struct Prop {
-  int cell, w, h;
-  void (*draw)(cairo_t*);
-};
-
-const Prop kProps[] = {
+const TileProp kProps[] = {
     {1200, 8, 4, Fountain},
     {1208, 10, 4, Playground},
     {1218, 3, 1, FlowerBed},
@@ -540,21 +535,7 @@ void SteppingStone(cairo_t* cr) {  // a broad stone standing in the water, its t
 }  // namespace
 
 void DrawZoneScenery(const Sheet& s) {
-  for (const Prop& p : kProps) {
-    cairo_surface_t* pic = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.w * 32, p.h * 32);
-    cairo_t* cr = cairo_create(pic);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    p.draw(cr);
-    cairo_destroy(cr);
-    for (int r = 0; r < p.h; ++r)
-      for (int c = 0; c < p.w; ++c) {
-        cairo_t* cc = s.Cell(p.cell + r * 60 + c);
-        cairo_set_source_surface(cc, pic, -c * 32, -r * 32);
-        cairo_paint(cc);
-        cairo_destroy(cc);
-      }
-    cairo_surface_destroy(pic);
-  }
+  for (const TileProp& p : kProps) PaintTileProp(s, p);
   for (int p = 0; p < 4; ++p) {
     cairo_t* cr = s.Cell(740 + p);
     BridgeDeck(cr, static_cast<Piece>(p));
