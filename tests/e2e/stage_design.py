@@ -1,7 +1,11 @@
 """Measures the door-4 route with tools/routes/pacing.py and checks the chase the
 stage is built for: the pursuer on screen from the start, again in the street and
 again by the river, each time a separate stretch; her lead under two screens at
-least once in every zone; and something new at least every 25 s. Usage: stage_design.py BUILD_DIR"""
+least once in every zone; and something new at least every 25 s. By the river: the
+lift up to the lookout ridden, door 3 seen from it for a second, the boardwalk
+keeping the player above the sand, the zone's pace, no meeting without fair
+warning, and a last stretch before door 4 that asks the most.
+Usage: stage_design.py BUILD_DIR"""
 import os
 import sys
 
@@ -9,6 +13,15 @@ from stage_lib import check, finish, run_sim, WORK
 
 BUILD = sys.argv[1]
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+
+def door_columns():
+    csv = os.path.join(BUILD, "data", "csv", "stage.csv")
+    cells = open(csv, encoding="utf-8").read().replace("\n", ",").split(",")
+    return {c.split(":")[0]: i % 1152 for i, c in enumerate(cells) if c.startswith("goal")}
+
+
+DOOR_COLS = door_columns()
 sys.path.insert(0, os.path.join(ROOT, "tools", "routes"))
 import pacing  # noqa: E402
 
@@ -19,22 +32,48 @@ T = {
     "lead_max": 1024,  # two screens: her lead drops below this in every zone
     "zones": 3,
     "idea_wait_max": 25.0,  # seconds between new ideas along the route, at most
+    # The river side (zone 3) on the door-4 route:
+    "river_zone": 2,
+    "river_lift": 917,  # the lift up to the lookout, ridden
+    "door3_clear_s": 1.0,  # door 3 wholly in view, clear of the HUD, before it is reached
+    "river_moves_min": 7.0,  # moves per 10 s in the zone
+    "river_above_min": 0.15,  # share of the zone's frames standing above the main floor
+    "warning_min": 0.45,  # seconds from a hazard entering the view to meeting it
+    "last_cols": 50,  # the stretch before door 4 ...
+    "last_moves_min": 8,  # ... asks at least this many moves
 }
 
 
-def door4_measure():
+def door4_trace():
     script = os.path.join(ROOT, "tests", "routes", "door4.txt")
     text = open(script, encoding="utf-8").read()
     last = max(int(line.split()[0].split("-")[-1]) for line in text.splitlines()
                if line.strip() and not line.startswith("#"))
     run_sim(WORK, "door4", ["--scene", "1", "--frames", str(last), "--no-draw", "--trace-objects"],
             text)
-    trace = pacing.load_trace(os.path.join(WORK, "door4.jsonl"))
-    return pacing.measure(trace, pacing.load_floor(os.path.join(BUILD, "data", "csv", "stage.csv")),
-                          pacing.load_pieces(os.path.join(ROOT, "data", "levels", "stage.tmx")))
+    return pacing.load_trace(os.path.join(WORK, "door4.jsonl"))
 
 
-m = door4_measure()
+def above_share(trace, floor, zone):
+    """The share of the zone's running frames the player stands (or rides) at
+    least a cell over the main floor, as the pacing tool counts it overall."""
+    run = pacing.run_frames(trace)
+    frames = [t for t in run if pacing.zone_of(t["player"]["x"]) == zone]
+    up = 0
+    for t in frames:
+        p = t["player"]
+        col = int(p["x"] // pacing.P["cell"])
+        f = floor[col] if 0 <= col < len(floor) else None
+        if (p["vy"] == 0 or p["onLift"]) and (
+                f is None or p["y"] + pacing.P["half_h"] <= f - pacing.P["above"]):
+            up += 1
+    return up / len(frames) if frames else 0.0
+
+
+trace = door4_trace()
+floor = pacing.load_floor(os.path.join(BUILD, "data", "csv", "stage.csv"))
+m = pacing.measure(trace, floor, pacing.load_pieces(os.path.join(ROOT, "data", "levels",
+                                                                "stage.tmx")))
 first = m["pursuer_first_stretch"]
 check(first is not None and first[0] <= T["start_by"] and first[1] >= T["start_frames"],
       "door4: the pursuer's first stretch on screen is %s, wanted %d frames from frame %d"
@@ -50,6 +89,37 @@ for zone in range(T["zones"]):
 check(m["longest_without_idea_s"] <= T["idea_wait_max"],
       "door4: %.1f s without a new idea, wanted at most %.0f"
       % (m["longest_without_idea_s"], T["idea_wait_max"]))
+# The river side: the lift up to the lookout ridden, door 3 seen from it, the
+# boardwalk above the sand, a zone busier than the street, fair meetings, and a
+# last stretch before door 4 that asks the most.
+z = T["river_zone"]
+check(T["river_lift"] in m["lifts_ridden_columns"],
+      "door4: the lift at column %d is not ridden (ridden: %s)"
+      % (T["river_lift"], m["lifts_ridden_columns"]))
+door3 = [d for d in m["doors"] if abs(d["col"] - DOOR_COLS["goal3"]) <= 1]
+check(door3 and door3[0]["longest_clear_s"] >= T["door3_clear_s"],
+      "door4: door 3 wholly on screen and clear of the HUD for %s s before it is reached, "
+      "wanted %.1f" % (door3[0]["longest_clear_s"] if door3 else None, T["door3_clear_s"]))
+check(m["moves_per_10s"][z] >= T["river_moves_min"],
+      "door4: %.1f moves per 10 s by the river, wanted %.1f"
+      % (m["moves_per_10s"][z], T["river_moves_min"]))
+share = above_share(trace, floor, z)
+check(share >= T["river_above_min"],
+      "door4: standing above the main floor %.0f%% of the river side's frames, wanted %.0f%%"
+      % (100 * share, 100 * T["river_above_min"]))
+short = [mt for mt in m["meetings"] if mt["zone"] == z and mt["warning_s"] < T["warning_min"]]
+check(not short, "door4: by the river, meetings under %.2f s warning: %s"
+      % (T["warning_min"], ["%s at %d (%.2f s)" % (mt["kind"], mt["col"], mt["warning_s"])
+                            for mt in short]))
+goal4 = DOOR_COLS["goal4"]
+last = [mv for mv in m["move_list"] if goal4 - T["last_cols"] <= mv[2] <= goal4]
+check(len(last) >= T["last_moves_min"],
+      "door4: %d moves in the last %d columns before door 4, wanted %d"
+      % (len(last), T["last_cols"], T["last_moves_min"]))
+print("door4 by the river: %.1f moves per 10 s, %.0f%% above the floor, door 3 clear %.2f s, "
+      "%d moves in the last %d columns"
+      % (m["moves_per_10s"][z], 100 * share, door3[0]["longest_clear_s"] if door3 else 0,
+         len(last), T["last_cols"]))
 print("door4: pursuer on screen %s frames by zone, stretches %s, least lead %s"
       % (m["pursuer_frames"], [len(s) for s in m["pursuer_stretches"]],
          [int(v) for v in m["lead_min"]]))

@@ -19,7 +19,8 @@ width the columns it spans.
 import sys
 import xml.etree.ElementTree as ET
 
-ENFORCED = {"river", "props", "landmarks", "upper ways", "set pieces", "first meetings"}
+ENFORCED = {"river", "props", "landmarks", "upper ways", "set pieces", "first meetings",
+            "river side's way up pays", "shaft sign"}
 
 R = {  # the rules' figures
     "cell": 32,
@@ -35,6 +36,16 @@ R = {  # the rules' figures
     "upper_min": 40,  # columns of an upper way in each zone ...
     "upper_rise": 2,  # ... standing at least this many rows over the main floor ...
     "upper_gap": 6,  # ... with no gap between its floors wider than a dash jumps
+    # The river side's upper way pays in time: the ground below holds water wider
+    # than a dash jumps, and the rest of it is waded.
+    "pays_zone": 2,
+    "dash_jump_cols": 9,  # a full dash jump clears about 8.8 cells
+    "wade_px": 4 / 3,  # px a frame wading at best (a third of a dash) ...
+    "dash_px": 6.0,  # ... against a full dash
+    "pays_min_s": 2.0,
+    "fps": 60,
+    "shaft_sign": 1931,  # the wall-kick sign stands this close to door 3's column
+    "shaft_sign_cols": 6,
 }
 WADING = {450, 454}
 
@@ -272,6 +283,23 @@ def check(cells, words, notes=None):
     rule("upper ways", all(n >= R["upper_min"] for n, _ in ways),
          "; ".join("zone %d: %d columns%s" % (z + 1, n, " from column %d" % c if n else "")
                    for z, (n, c) in enumerate(ways)) + " (at least %d)" % R["upper_min"])
+
+    n, first = ways[R["pays_zone"]]
+    water, run = 0, 0
+    for c in range(first or 0, (first or 0) + n):
+        run = run + 1 if floor_top(cells, c) in WADING else 0
+        water = max(water, run)
+    waded = max(0, water - R["dash_jump_cols"]) * R["cell"]
+    lost = waded * (1 / R["wade_px"] - 1 / R["dash_px"]) / R["fps"]
+    rule("river side's way up pays", lost >= R["pays_min_s"],
+         "zone %d: %d columns of water under its upper way, %.1f s slower below (at least %.0f)"
+         % (R["pays_zone"] + 1, water, lost, R["pays_min_s"]))
+
+    doors = {w: c for w, c, _ in words if w.startswith("goal")}
+    signs = [c for row in cells for c, v in enumerate(row) if v == R["shaft_sign"]]
+    near3 = [c for c in signs if "goal3" in doors and abs(c - doors["goal3"]) <= R["shaft_sign_cols"]]
+    rule("shaft sign", near3, "wall-kick signs at columns %s, door 3 at %s"
+         % (signs, doors.get("goal3")))
 
     if notes is None:
         rule("set pieces", False, "no notes layer in the map names the set pieces")

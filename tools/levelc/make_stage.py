@@ -313,14 +313,106 @@ def street(st):
     st.prop(823, ON, CONE)
 
 
+LIFT = 917  # the lift's anchor column (it swings three columns each way)
+LIFT_ROW = S - 10  # its anchor row: at the bottom of its swing it rides 7 rows up
+TOWER = (923, 928)  # the lookout, door 3 on its roof
+ROOF = S - 12  # a jump reaches it from the lift only near the top of a swing
+POND = (934, 953)  # the wide pond under the boardwalk
+
+
+def boardwalk(st):
+    """The upper way over the riverside: the lift up to the lookout (door 3), the
+    lookout's far side a wall-kick shaft for those who come by the ground, then
+    the boardwalk over the wide pond, the chain ball and the pigeons' beach,
+    stepping down to the sand. Everything ridden or stood on up there is at least
+    seven rows over the sand, out of the pursuer's jump; the ground beneath keeps
+    her way open, and the wade makes it the slow way."""
+    st.note("lift to the lookout", 903, TOWER[1])
+    st.platform(903, 906, S - 3, PLANK, posts=2)
+    st.block(907, 912, S - 7, S - 4, WOOD)  # the stand the lift is boarded from
+    st.word("lifthash", LIFT, LIFT_ROW)
+    st.pond(913, 921, S, SAND, word=False)
+    st.platform(913, 921, S, PLANK)
+    st.word("sakana", 917, S + 1)
+
+    # The lookout: a roof on stilts, just over the lift's highest reach, so it is
+    # reached from the top of a swing. Only its far side comes down as a wall: with
+    # a pillar it makes a shaft three wide for those who come by the ground, signed
+    # at its foot; the roof overhangs that wall, so the pursuer, who jumps again
+    # whenever she falls against a wall, cannot climb onto it from below the lift.
+    t0, t1 = TOWER
+    st.block(t0, t1, ROOF, ROOF + 1, WOOD)
+    st.block(t1 - 1, t1, ROOF + 2, S - 4, WOOD)
+    st.word("goal3", t0 + 3, ROOF - 1)
+    st.block(t1 + 4, t1 + 5, ROOF, S - 4, WOOD)
+    supports(st, (t0, t0 + 2, t1 - 1, t1, t1 + 4, t1 + 5), PLANK_POST)
+    st.prop(t1 + 2, ON, WALL_KICK_SIGN)
+    # Iron balls rain down the shaft from the cliffs: a climber times them, and
+    # so does a jump from the roof over to the pillar (the pursuer waits below).
+    st.word("ctekyu", t1 + 2, ROOF - 4)
+
+    # The pond below is wider than a dash jumps, so the ground way wades half of
+    # it at a third of a walk; the boardwalk passes over with peels. Nothing under
+    # the boardwalk is solid: the pursuer, who jumps again whenever she falls
+    # against a wall, finds no wall there to climb.
+    p0, p1 = POND
+    st.note("wide pond", p0, p1)
+    st.pond(p0, p1, S, SAND, word=False)
+    for c in range(p0 + 4, p1 - 4, 10):
+        st.word("mizu", c, S)
+    st.prop(p0 + 7, S, BOAT)
+    st.word("sakana", p0 + 14, S + 1)
+    st.note("boardwalk", 935, 1006)
+    # Low dunes under it (first: ground clears a column): the pursuer runs their
+    # slopes slower than the player runs the boardwalk, so the lead the lift cost
+    # is partly won back up there.
+    for c in range(955, 989, 7):
+        st.slope_up(c, S, 2, SAND)
+        st.ground(c + 2, c + 3, S - 2, SAND)
+        st.slope_down(c + 4, S - 2, 2, SAND)
+    decks = ((935, 950, S - 10), (953, 966, S - 10), (969, 988, S - 10), (991, 998, S - 8),
+             (1001, 1006, S - 5))
+    for c0, c1, row in decks:
+        st.platform(c0, c1, row, DECK)
+        stilts(st, (c0, c1), row)
+    # Peels well inside the decks: a jump over one lands before the next gap.
+    for c in (942, 957, 974, 981):
+        st.word("banana", c, S - 11)
+    # Below: the chain ball, and pigeons flying in along the sand.
+    st.word("ktekyuh", 975, S - 4)
+    st.prop(968, ON, ROCK)
+    st.word("hato", 984, S - 2)
+    st.word("hato", 992, S - 3)
+    st.prop(989, ON, LAMP)
+    st.word("suna", 955, ON)
+    st.prop(1016, ON, GRASS_TUFT)
+    st.prop(1019, ON, WILLOW)
+    st.prop(1057, ON, BUSH)
+    st.prop(1070, ON, STONE_LANTERN)
+    st.prop(1077, ON, BENCH)
+
+
+def stilts(st, columns, row):
+    """Posts (pictures only) from under a deck at `row` down to whatever stands
+    below its end columns."""
+    for c in columns:
+        r = row + 1
+        while r < S and st.solid[r][c] is None and (r, c) not in st.fixed:
+            st.fixed[(r, c)] = PLANK_POST
+            r += 1
+
+
 RIVER = (1084, 1129)  # columns of water
-BRIDGE_GAP = (1103, 1110)  # the footbridge's missing span: wade it
+BRIDGE_GAP = (1095, 1097)  # the footbridge's missing span: a jump up to the next
+BRIDGE_SPANS = ((1082, 1094, S - 2), (1098, 1102, S - 4), (1104, 1111, S - 7),
+                (1114, 1120, S - 7), (1123, 1129, S - 7))
+HIGH = S - 7  # the high span and the landing stage: out of the pursuer's jump
 
 
 def river(st):
     """The river, the riverside's landmark: shallows with fish under a footbridge
-    whose middle span is gone, so the player wades to a stepping stone while the
-    pursuer closes in; door 4 on the jetty beyond."""
+    that climbs in steps to a high span; one span is gone, its stepping stones
+    left in the water; door 4 on the landing stage beyond."""
     c0, c1 = RIVER
     g0, g1 = BRIDGE_GAP
     st.note("river", c0, c1)
@@ -331,38 +423,41 @@ def river(st):
     for c in range(c0 + 4, c1 - 4, 10):
         st.word("mizu", c, S)
     st.word("mizu", c1 - 5, S)
-    st.platform(c0 - 2, g0 - 1, S - 2, BRIDGE, posts=1)
-    st.railings(c0 - 2, g0 - 1, S - 3)
-    for c in (g1 - 1, g1):  # stepping stones, a wading hop up
+    # The footbridge climbs in steps to a high span (out of the pursuer's jump
+    # from the water) that runs on to the landing stage; the span before the
+    # steps is gone, its stepping stones left in the water for whoever falls.
+    for b0, b1, row in BRIDGE_SPANS:
+        st.platform(b0, b1, row, BRIDGE, posts=S - row)
+        st.railings(b0, b1, row - 1)
+    for c in (g0 + 1, g0 + 2):
         st.set(c, S, STEPPING_STONE)
-    st.platform(g1 + 1, c1, S - 2, BRIDGE, posts=1)
-    st.railings(g1 + 1, c1, S - 3)
-    st.prop(g0 + 1, S, BOAT)
+    st.prop(c0 + 1, S, BOAT)
     st.word("sakana", c0 + 6, S + 1)
-    st.word("sakana", g1 + 7, S + 1)
-    # The last stretch asks for the most: peels on the bridge, pigeons flying in
-    # over it, with the pursuer closing in from the wade.
-    st.word("banana", c0 + 10, S - 3)
-    st.word("hato", c0 + 15, S - 4)
-    st.word("banana", g1 + 3, S - 3)
-    st.word("hato", g1 + 12, S - 5)
-    st.word("banana", c1 - 2, S - 3)
+    st.word("sakana", c1 - 12, S + 1)
+    # The last stretch asks for the most: steps up, peels, a pigeon bobbing at
+    # head height on the high span, missing planks, the landing stage's peel.
+    st.word("banana", c0 + 3, S - 3)
+    st.word("banana", c0 + 23, HIGH - 1)
+    st.word("hato2", c0 + 33, HIGH - 2)
     for c, row, reeds in ((c0 - 4, ON, REEDS), (c0 - 3, ON, REEDS2), (g0 + 5, S, REEDS),
                           (c1 - 1, S, REEDS2)):
         st.prop(c, row, reeds)
     st.prop(c0 - 6, ON, RIVER_SIGN)
-    # The jetty: a wooden deck over the far bank, door 4 on it.
-    st.platform(c1 + 1, 1151, S - 2, JETTY)
+    # The landing stage: a wooden deck on tall posts over the far bank, level
+    # with the high span, door 4 on it.
+    st.platform(c1 + 1, 1151, HIGH, JETTY)
     for c in range(c1 + 2, 1151, 4):
-        st.fixed[(S - 1, c)] = JETTY_POST
-    st.word("banana", c1 + 5, S - 3)
-    st.word("goal4", 1140, S - 3)
-    st.prop(1146, S - 3, LAMP)
+        for r in range(HIGH + 1, S):
+            st.fixed[(r, c)] = JETTY_POST
+    st.word("banana", c1 + 5, HIGH - 1)
+    st.word("goal4", 1140, HIGH - 1)
+    st.prop(1146, HIGH - 1, LAMP)
 
 
 def riverside(st):
     """Zone 3: the pursuer runs as fast as a full dash; dash, slide, dive kick;
-    door 3 is on a tower climbed by wall kicks, door 4 at the end."""
+    a lift up to the lookout (door 3, also climbed by wall kicks) and the
+    boardwalk beyond, door 4 at the end."""
     st.ground(826, 1151, S, SAND)
 
     # 826-859: the beach. A pond under a pier; a fish leaps through the pier.
@@ -385,57 +480,26 @@ def riverside(st):
     st.word("suna", 890, ON)
     st.prop(896, ON, ROCK)
 
-    # 900-939: side way 3 over a pond: planks up to a wooden deck, a lift over the
-    # water; the main way crosses the pond on a low bridge (or wades, slowly), a
-    # fish leaping through it.
-    st.platform(904, 907, S - 3, PLANK, posts=2)
-    st.block(908, 913, S - 5, S - 4, WOOD)
-    st.word("lifthash", 918, S - 8)
-    st.block(924, 929, S - 5, S - 4, WOOD)
-    st.word("hato4", 926, S - 8)
-    st.pond(912, 921, S, SAND)
-    st.note("pond fish plank", 911, 922)
-    st.platform(912, 921, S, PLANK)
-    st.word("sakana", 917, S + 1)
+    # 900-1006: the lookout and the boardwalk, the riverside's upper way. Planks
+    # and a wooden stand lead up to a swinging lift (too high for the pursuer to
+    # reach, so riding it is where she closes in); it carries the player to the
+    # lookout's roof and door 3, then the boardwalk runs on high over a pond
+    # too wide to jump, which makes the ground below a slow wade.
+    boardwalk(st)
 
-    # 940-979: iron balls rain from the cliffs; a ball on a chain at the dock.
-    st.word("ctekyu", 948, S - 7)
-    st.word("suna", 955, ON)
-    st.word("ktekyuh", 974, S - 4)
-    st.prop(970, ON, ROCK)
-
-    # 980-1019: pigeons fly in; then the lookout tower. Door 3 is on its roof,
-    # seven rows up, by wall kicks between the pole and the tower; the way on
-    # runs under the tower with peels to slide.
-    st.word("hato", 984, S - 2)
-    st.word("hato", 992, S - 3)
-    st.block(997, 998, S - 11, S - 4, WOOD)
-    st.block(1002, 1013, S - 7, S - 4, WOOD)
-    supports(st, (997, 998, 1002, 1013), PLANK_POST)
-    st.prop(999, ON, WALL_KICK_SIGN)
-    st.word("goal3", 1008, S - 8)
-    st.prop(1016, ON, GRASS_TUFT)
-    st.prop(1019, ON, WILLOW)
-    st.prop(979, ON, LAMP)
-    st.prop(1057, ON, BUSH)
-    st.prop(1077, ON, BENCH)
-    st.prop(1070, ON, STONE_LANTERN)
-
-    # 1020-1079: a dune with a log, a pond under a low bridge with a fish,
-    # spikes, a bobbing pigeon, a water jet.
+    # 1020-1079: a dune with a peel on top, a pond under a low bridge with a fish,
+    # spikes, a bobbing pigeon.
     st.slope_up(1024, S, 3, SAND)
     st.ground(1027, 1036, S - 3, SAND)
     st.slope_down(1037, S - 3, 3, SAND)
     st.word("suna", 1030, S - 4)
-    st.word("maruta", 1035, S - 4)
-    st.note("log off a rise", 1024, 1039)
+    st.word("banana", 1033, S - 4)
     st.pond(1044, 1053, S, SAND)
     st.note("pond plank", 1043, 1054)
     st.platform(1043, 1054, S - 2, PLANK, posts=1)
     st.damage(1060, 1060, S, SPIKES)
     st.damage(1061, 1061, S, SPIKES)
     st.word("hato2", 1067, S - 5)
-    st.word("syoka", 1074, S + 3)
 
     river(st)
 

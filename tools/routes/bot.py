@@ -291,6 +291,7 @@ class Route:
         self.door = (c * T["cell"] + 16, r * T["cell"] + 16)
         self.hints = {}  # frame -> list of keys overriding the controller
         self.skipped, self.missed = set(), None  # with --defeat: hazards given up on
+        self.prefix_end = 0  # the last frame of a --prefix script
         self.runs = 0
         self.sim = stage_sim(args.build, args.max_frames + 10)
         ctl = Controller(grid, self.door, not args.walk, args.defeat, args.climb)
@@ -322,8 +323,10 @@ class Route:
             return "dead"
         if not self.args.hurt_ok and t["life"] < t["lifeMax"]:
             return "hurt"
-        if self.args.defeat and t["destroyCount"] < self.args.defeat:
-            # A hazard that could be struck, just left behind alive: try to take it.
+        if self.args.defeat and t["destroyCount"] < self.args.defeat and \
+                t["frame"] > self.prefix_end:
+            # A hazard that could be struck, just left behind alive: try to take it
+            # (not inside a prefix, which is played as it is).
             for name, x, y, life in t.get("objs", []):
                 key = (name, int(x // T["miss_grid"]))
                 if name in DEFEATABLE and life == 1 and key not in self.skipped and \
@@ -479,6 +482,7 @@ def main():
                 route.skipped.add((f[1], int(f[4]) // T["miss_grid"]))
     if args.prefix:
         script, last = args.prefix.rsplit(":", 1)
+        route.prefix_end = int(last)
         route.hints[T["go"]] = script_keys(script, T["go"], int(last))
     if args.walk:
         args.hurt_ok = True
