@@ -297,7 +297,8 @@ def check(cells, words, notes=None):
 
     doors = {w: c for w, c, _ in words if w.startswith("goal")}
     signs = [c for row in cells for c, v in enumerate(row) if v == R["shaft_sign"]]
-    near3 = [c for c in signs if "goal3" in doors and abs(c - doors["goal3"]) <= R["shaft_sign_cols"]]
+    near3 = [c for c in signs
+             if "goal3" in doors and abs(c - doors["goal3"]) <= R["shaft_sign_cols"]]
     rule("shaft sign", near3, "wall-kick signs at columns %s, door 3 at %s"
          % (signs, doors.get("goal3")))
 

@@ -6,10 +6,10 @@ search to look back to the ledge).
 Plays an input script up to a frame, then the bot's controller until the player
 stands on the ledge before the lift; then tries each wait there, shortest first,
 and, once it has ridden the lift to the top of its swing, each wait more there
-before the controller goes on, and keeps the
-first after which the player rides the lift once and from it lands on a floor at
-least two rows over the main floor past a given column, unhurt and uncaught. Writes the script up to that landing; the
-bot finds the rest: `bot.py BUILD DOOR OUT --prefix LIFT_OUT:FRAME` (FRAME is
+before the controller goes on, and keeps the first after which the player rides
+the lift once and from it lands on a floor at least two rows over the main floor
+past a given column, unhurt and uncaught. Writes the script up to that landing;
+the bot finds the rest: `bot.py BUILD DOOR OUT --prefix LIFT_OUT:FRAME` (FRAME is
 printed).
 
 Usage: lift.py BUILD SCRIPT:FRAME OUT --ledge A-B --land COL [--door N]
