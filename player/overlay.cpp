@@ -27,8 +27,9 @@ struct OverlayTable {
   int pauseLastChoice = 3;
   int resumeChoice = 0, restartChoice = 1, titleChoice = 2, howtoChoice = 3;
   // The help row's label, from the menu's centre: the generated rows' labels start
-  // 78 px left of it, and the fourth row's middle is 49 px below.
-  double howtoLabelDx = -76.0, howtoLabelMiddle = 49.0;
+  // 78 px left of it, and the fourth row's middle is 43.5 px below.
+  double howtoLabelDx = -76.0, howtoLabelMiddle = 43.5;
+  double howtoLabelSize = 10.2;  // the pause rows' labels are a size smaller than the title's
   int stageScene = 1, titleScene = 0;
 };
 constexpr OverlayTable kOv;
@@ -106,5 +107,6 @@ void C_hefect2::draw() {
   C_chara::draw();
   if (kind != kPauseMenu) return;
   ui::MenuLabel(Text("pause.howto"), x - g_scrollX + kOv.howtoLabelDx,
-                y - g_scrollY + kOv.howtoLabelMiddle, menuChoice == kOv.howtoChoice);
+                y - g_scrollY + kOv.howtoLabelMiddle, menuChoice == kOv.howtoChoice,
+                kOv.howtoLabelSize);
 }

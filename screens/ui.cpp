@@ -83,10 +83,10 @@ void Label(const std::string& cp932, double left, double top, double size, int a
   if (alpha < 255) plat::SetBlendMode(plat::Blend::None, 0);
 }
 
-void MenuLabel(const std::string& cp932, double left, double middle, bool chosen) {
+void MenuLabel(const std::string& cp932, double left, double middle, bool chosen, double size) {
+  if (size <= 0.0) size = kUi.menuLabelSize;
   // The glyphs' middle is 0.7 of the size below the top.
-  Label(cp932, left, middle - 0.7 * kUi.menuLabelSize, kUi.menuLabelSize,
-        chosen ? 255 : kUi.dimAlpha);
+  Label(cp932, left, middle - 0.7 * size, size, chosen ? 255 : kUi.dimAlpha);
 }
 
 double LabelWidth(const std::string& cp932, double size) {

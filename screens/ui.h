@@ -35,8 +35,10 @@ std::string GlyphText(const std::string& utf8);
 // is the glyph sheet's natural size. Below 255 `alpha` dims it, as the menu
 // pictures dim the rows not chosen.
 void Label(const std::string& cp932, double left, double top, double size = 12.0, int alpha = 255);
-// A menu row's label: full strength when chosen, dimmed otherwise.
-void MenuLabel(const std::string& cp932, double left, double middle, bool chosen);
+// A menu row's label: full strength when chosen, dimmed otherwise. A size of 0 is the
+// title menu's; a smaller menu passes its own.
+void MenuLabel(const std::string& cp932, double left, double middle, bool chosen,
+               double size = 0.0);
 // Width the label takes at that size.
 double LabelWidth(const std::string& cp932, double size = 12.0);
 // The label centred on x.

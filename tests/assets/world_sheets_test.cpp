@@ -41,6 +41,7 @@ const SheetLayout kSheets[] = {
       {120, 142},
       {180, 202},
       {240, 262},
+      {300, 322},
       {450, 451},
       {454, 454},
       {480, 486},
@@ -60,7 +61,7 @@ const SheetLayout kSheets[] = {
       {660, 687},
       {689, 694},
       {780, 782},
-      {840, 841},
+      {840, 846},
       // The zones' river decks and scenery; a big piece leaves the cells its
       // outline does not reach empty.
       {740, 748},

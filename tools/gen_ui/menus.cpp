@@ -53,7 +53,7 @@ const MenuItem kTitleItems4[] = {{"menu.title.start", "START"},
                                  {nullptr, nullptr}};
 const MenuItem kQuitItems[] = {{nullptr, nullptr}, {nullptr, nullptr}};
 
-constexpr MenuLayout kPauseLayout4{20, 2, 216, 124, "menu.pause", "PAUSE", 35, 22, 20, 14};
+constexpr MenuLayout kPauseLayout4{20, 2, 216, 124, "menu.pause", "PAUSE", 33, 21, 19, 14};
 constexpr MenuLayout kTitleLayout4{18, 2, 220, 122, nullptr, nullptr, 9, 28, 24, 15};
 // The question is written by the game above the two rows.
 constexpr MenuLayout kQuitLayout{16, 8, 224, 112, nullptr, nullptr, 48, 30, 26, 16};

@@ -73,6 +73,7 @@ void DrawTileSheet(const Sheet& s) {
   const Mat blocks[kMaterialBlocks] = {Mat::kGrass, Mat::kPaved, Mat::kBrick, Mat::kSand,
                                        Mat::kWood};
   for (int i = 0; i < kMaterialBlocks; ++i) MaterialBlock(s, blocks[i], i * 60);
+  MaterialBlock(s, Mat::kConcrete, kConcreteBlock);
 
   // Pond bottom: the player wades on 450 and 454.
   PutTerrain(s, 450, Mat::kRiverbed, ShapeOf(kTop), 0);

@@ -8,8 +8,21 @@ namespace qmgen {
 
 // Terrain materials; each has a 30-cell block of solid tiles at row = material
 // and one cell in each slope family (900 + m, 960 + m, 1020 + m, 1080 + m).
-enum class Mat { kGrass, kPaved, kBrick, kSand, kWood, kMeadow, kRiverbed, kHotPlate, kThorn };
+enum class Mat {
+  kGrass,
+  kPaved,
+  kBrick,
+  kSand,
+  kWood,
+  kMeadow,
+  kRiverbed,
+  kHotPlate,
+  kThorn,
+  kConcrete
+};
 constexpr int kMaterialBlocks = 5;  // grass, paved, brick, sand, wood have full blocks
+// The railway embankment's concrete has a full block too, after the five.
+constexpr int kConcreteBlock = 300;
 
 // Offsets inside a material block (block base = material row × 60).
 enum BlockPart {

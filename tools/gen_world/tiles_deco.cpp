@@ -338,6 +338,57 @@ void BackWall(cairo_t* cr, bool capped) {  // garden wall seen behind the path
   }
 }
 
+// The underpass seen from inside: glazed tiles in the embankment's shadow, a strip
+// lamp under the roof every few cells, and a damp line just above the water.
+void TunnelWall(cairo_t* cr, int part) {
+  cairo_rectangle(cr, 0, 0, 32, 32);
+  SetColour(cr, C(70, 82, 104));
+  cairo_fill(cr);
+  SetColour(cr, C(56, 66, 86));
+  cairo_set_line_width(cr, 1.0);
+  for (double v = 7.5; v < 32; v += 8) {
+    cairo_move_to(cr, 0, v);
+    cairo_line_to(cr, 32, v);
+    cairo_move_to(cr, v, 0);
+    cairo_line_to(cr, v, 32);
+  }
+  cairo_stroke(cr);
+  if (part == 0 || part == 3) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 14);
+    cairo_pattern_add_color_stop_rgba(g, 0, 0.05, 0.06, 0.10, 0.85);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0.05, 0.06, 0.10, 0.0);
+    cairo_rectangle(cr, 0, 0, 32, 14);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+  }
+  if (part == 3) {  // a caged lamp with its pool of light
+    cairo_pattern_t* glow = cairo_pattern_create_radial(16, 6, 1, 16, 6, 18);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 1.0, 0.95, 0.7, 0.55);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 1.0, 0.95, 0.7, 0.0);
+    cairo_rectangle(cr, 0, 0, 32, 32);
+    cairo_set_source(cr, glow);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
+    RoundRect(cr, 11, 1, 10, 8, 2);
+    FillInk(cr, C(255, 236, 160), 1.2);
+  } else if (part == 2) {
+    cairo_rectangle(cr, 0, 20, 32, 12);
+    cairo_set_source_rgba(cr, 0.10, 0.16, 0.20, 0.45);
+    cairo_fill(cr);
+  }
+}
+
+// Rails on their sleepers along the embankment's top.
+void Rails(cairo_t* cr) {
+  for (double x = 2; x < 32; x += 10) {
+    cairo_rectangle(cr, x, 27, 7, 5);
+    FillInk(cr, C(132, 92, 64), 1.0);
+  }
+  cairo_rectangle(cr, -1, 24, 34, 3);
+  FillInk(cr, C(176, 180, 192), 1.0);
+}
+
 const TileProp kProps[] = {
     {660, 2, 1, [](cairo_t* cr) { Bush(cr, 64, 32); }},
     {662, 1, 1, [](cairo_t* cr) { Bush(cr, 32, 26); }},
@@ -371,6 +422,11 @@ const TileProp kProps[] = {
     {782, 1, 1, Vines},
     {840, 1, 1, [](cairo_t* cr) { BackWall(cr, true); }},
     {841, 1, 1, [](cairo_t* cr) { BackWall(cr, false); }},
+    {842, 1, 1, [](cairo_t* cr) { TunnelWall(cr, 0); }},
+    {843, 1, 1, [](cairo_t* cr) { TunnelWall(cr, 1); }},
+    {844, 1, 1, [](cairo_t* cr) { TunnelWall(cr, 2); }},
+    {845, 1, 1, Rails},
+    {846, 1, 1, [](cairo_t* cr) { TunnelWall(cr, 3); }},
 };
 
 }  // namespace

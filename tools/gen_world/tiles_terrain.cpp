@@ -84,6 +84,14 @@ Palette PaletteOf(Mat m) {
               C(56, 52, 66),
               C(112, 108, 126),
               7};
+    case Mat::kConcrete:  // ballast on top, cast panels below
+      return {C(156, 146, 136),
+              C(196, 188, 176),
+              C(104, 96, 92),
+              C(170, 174, 180),
+              C(126, 130, 140),
+              C(198, 202, 208),
+              7};
     case Mat::kThorn:
       return {C(110, 70, 120),
               C(170, 130, 180),
@@ -126,6 +134,13 @@ Rgb FillAt(Mat m, const Palette& pal, int x, int y, int variant) {
     case Mat::kHotPlate: {  // dark iron with rivets
       if ((x % 16 == 4) && (y % 16 == 8)) return pal.fillLight;
       return Shade(pal.fill, 0.95 + 0.08 * n);
+    }
+    case Mat::kConcrete: {  // cast panels 32 x 16 with rain streaks down them
+      int bx = x % 32, by = y % 16;
+      if (by == 0 || bx == 0) return pal.fillDark;
+      if (by == 1 || bx == 1) return pal.fillLight;
+      double streak = Hash01(x / 3, 0, 11) < 0.18 ? 0.9 : 1.0;
+      return Shade(pal.fill, streak * (0.97 + 0.05 * n));
     }
     case Mat::kSand:
       return n < 0.12 ? pal.fillDark : (n > 0.93 ? pal.fillLight : pal.fill);
@@ -294,7 +309,9 @@ cairo_surface_t* RenderTerrain(Mat m, const TileShape& s, int variant) {
           int gx = px % 8;
           c = gx < 2 ? pal.topDark : Mix(pal.top, pal.topLight, 0.5 + 0.5 * std::sin(py * 0.9));
         }
-        if (variant == 3 && m != Mat::kHotPlate) {  // flowers dotted in the band
+        if (m == Mat::kConcrete && Hash01(px / 2, py / 2, 5) < 0.3) c = pal.topDark;
+        if (variant == 3 && m != Mat::kHotPlate &&
+            m != Mat::kConcrete) {  // flowers dotted in the band
           int fx = px % 11, fy = static_cast<int>(vTop);
           if (fy >= 3 && fy <= 4 && fx >= 3 && fx <= 4)
             c = (px / 11) % 2 ? C(255, 240, 120) : C(255, 120, 160);

@@ -205,8 +205,14 @@ def underpass(st):
         st.set(c, S + 4, POND_FILL)
     for c in range(w0 + 4, w0 + UNDERPASS_WATER - 5, 10):
         st.word("mizu", c, S + 2)
-    # The embankment: over the dry ends of the slopes it would stop a head.
-    st.block(c0 + 4, c1 - 4, S - 6, S - 1, BRICK)
+    # The embankment: over the dry ends of the slopes it would stop a head. Inside,
+    # the underpass's tiled walls hide the street behind; rails run along its top.
+    st.block(c0 + 4, c1 - 4, S - 6, S - 1, CONCRETE)
+    for c in range(c0 + 4, c1 - 3):
+        top = TUNNEL_LAMP if (c - c0) % 5 == 2 else TUNNEL_TOP
+        for r, wall in ((S, top), (S + 1, TUNNEL_FILL), (S + 2, TUNNEL_DAMP)):
+            if st.solid[r][c] is None and (r, c) not in st.fixed:
+                st.fixed[(r, c)] = wall
     # Station decks level with its top at both ends: a jump from the last awning
     # reaches the first, a dry way over the water for a player who looks up. They
     # sit above any jump from the street, so the wade stays the way for the rest.
@@ -221,6 +227,8 @@ def underpass(st):
     st.prop(c0 + 1, S - 7, LAMP)
     st.prop(c1 - 1, S - 7, LAMP)
     st.prop(c0 + 16, S - 7, STATION)
+    for c in range(c0 + 4, c1 - 3):
+        st.prop(c, S - 7, (RAILS, 1, 1))
 
 
 def street(st):

@@ -6,6 +6,7 @@ from tmx_writer import COLUMNS, ROWS
 
 # Materials: the base cell of each 30-cell block.
 GRASS, PAVED, BRICK, SAND, WOOD = 0, 60, 120, 180, 240
+CONCRETE = 300  # the railway embankment's cast concrete (no slopes)
 SLOPE_MATERIAL = {GRASS: 0, PAVED: 1, BRICK: 2, SAND: 3, WOOD: 4}
 
 # One-way platforms: left, middle, right, single.
@@ -49,6 +50,7 @@ BRIDGE_PIER, JETTY_POST = 1925, 1926
 BOAT, RIVER_SIGN, WALL_KICK_SIGN = (1927, 3, 1), (1930, 1, 2), (1931, 1, 2)
 WILLOW, STONE_LANTERN = (1932, 3, 4), (1935, 1, 2)
 WALL_CAP, WALL_FILL = 840, 841
+TUNNEL_TOP, TUNNEL_FILL, TUNNEL_DAMP, RAILS, TUNNEL_LAMP = 842, 843, 844, 845, 846
 
 
 class Stage:
