@@ -47,6 +47,37 @@ def shelf(st, c0, c1, kind, peels):
         st.word("banana", c, S - 4)
 
 
+def posts(st, columns, row, post=PLANK_POST):
+    """Posts (pictures only) under a one-way deck in `row`, down to the ground."""
+    for c in columns:
+        r = row + 1
+        while r < S and st.solid[r][c] is None and (r, c) not in st.fixed:
+            st.fixed[(r, c)] = post
+            r += 1
+
+
+CANOPY = (274, 331)  # the walkway on from the fort's roof, level with it
+
+
+def canopy_walk(st):
+    """The park's upper way: from the plank over the pond a hop to the slab, a
+    step to the fort's roof and on along a walkway in the trees to the hill. It
+    never touches the ground and beats the fort's passage below by seconds; peels
+    on the roof pay a slide, a pigeon hovers over the walk. Every deck sits out of
+    reach of a jump from the ground, so the way below plays as before."""
+    c0, c1 = CANOPY
+    st.note("canopy walk", 233, c1)
+    st.platform(254, 257, S - 5, DECK)
+    posts(st, (254, 257), S - 5)
+    st.platform(c0, c1, S - 7, DECK)
+    posts(st, range(c0 + 3, c1, 9), S - 7)
+    for c in (261, 263, 265):
+        st.word("banana", c, S - 8)
+    st.word("banana", 280, S - 8)
+    st.word("banana", 282, S - 8)
+    st.word("hato4", 318, S - 11)
+
+
 def park(st):
     """Zone 1: teaches one thing at a time, with rests between."""
     st.ground(0, 511, S, GRASS)
@@ -126,10 +157,11 @@ def park(st):
         st.fixed[(S - 1, c)] = PLANK_POST
     for c in (262, 266, 270):
         st.word("banana", c, ON)
-    st.prop(263, S - 8, RED_FLOWERS)
+    st.prop(259, S - 8, RED_FLOWERS)
     st.prop(268, S - 8, SMALL_BUSH)
     st.prop(278, ON, TREE)
     st.damage(284, 286, S, BRAMBLE)
+    canopy_walk(st)
 
     # 290-329: stomp. A pigeon hovering over a walker's head, one flying in, one bobbing.
     st.word("hato4", 300, S - 4)
