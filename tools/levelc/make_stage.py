@@ -57,6 +57,7 @@ def posts(st, columns, row, post=PLANK_POST):
 
 
 CANOPY = (274, 331)  # the walkway on from the fort's roof, level with it
+CANOPY_GAP = (296, 305)  # its gap, crossed on a swinging lift
 
 
 def canopy_walk(st):
@@ -66,11 +67,15 @@ def canopy_walk(st):
     on the roof pay a slide, a pigeon hovers over the walk. Every deck sits out of
     reach of a jump from the ground, so the way below plays as before."""
     c0, c1 = CANOPY
+    g0, g1 = CANOPY_GAP
     st.note("canopy walk", 233, c1)
     st.platform(254, 257, S - 5, DECK)
     posts(st, (254, 257), S - 5)
-    st.platform(c0, c1, S - 7, DECK)
-    posts(st, range(c0 + 3, c1, 9), S - 7)
+    st.platform(c0, g0 - 1, S - 7, DECK)
+    st.platform(g1 + 1, c1, S - 7, DECK)
+    posts(st, (277, 285, 293, g1 + 1, 315, 324, c1), S - 7)
+    # Over the gap a swinging lift, the first: waiting for it lets her close in.
+    st.word("lifthas", (g0 + g1) // 2, S - 10)
     for c in (261, 263, 265):
         st.word("banana", c, S - 8)
     st.word("banana", 280, S - 8)
