@@ -57,7 +57,10 @@ def posts(st, columns, row, post=PLANK_POST):
 
 
 CANOPY = (274, 331)  # the walkway on from the fort's roof, level with it
-CANOPY_GAP = (296, 305)  # its gap, crossed on a swinging lift
+# Its gap, crossed on a swinging lift: the lift's far swing is beyond a dash's
+# jump from the near end, its near swing a step from it, so the lift is ridden.
+CANOPY_GAP = (296, 304)
+CANOPY_LIFT = 300
 
 
 def canopy_walk(st):
@@ -73,9 +76,9 @@ def canopy_walk(st):
     posts(st, (254, 257), S - 5)
     st.platform(c0, g0 - 1, S - 7, DECK)
     st.platform(g1 + 1, c1, S - 7, DECK)
-    posts(st, (277, 285, 293, g1 + 1, 315, 324, c1), S - 7)
+    posts(st, (277, 285, 293, g1 + 1, 317, 324, c1), S - 7)
     # Over the gap a swinging lift, the first: waiting for it lets her close in.
-    st.word("lifthas", (g0 + g1) // 2, S - 10)
+    st.word("lifthas", CANOPY_LIFT, S - 10)
     for c in (261, 263, 265):
         st.word("banana", c, S - 8)
     st.word("banana", 280, S - 8)
@@ -318,13 +321,17 @@ def street(st):
     st.damage(686, 688, S, GRILL)
     st.prop(691, ON, TRASH)
 
-    # 696-739: side way 2. Awnings lead up to a footbridge; its gap of ten cells
-    # is crossed on a swinging lift; the street below is the way back down.
+    # 696-739: side way 2. Awnings lead up to a footbridge; its gap of nine cells
+    # is crossed on a swinging lift (its far swing is beyond a dash's jump from
+    # the near end, a step from the far one): the street's second catch-up beat.
+    # The far side stands higher, out of her reach from the street: she waits
+    # below, and the player runs its length to drop ahead of her.
     st.platform(695, 699, S - 3, AWNING)
     st.block(700, 712, S - 5, S - 4, BRICK)
     st.word("lifthas", 717, S - 8)
-    st.block(723, 734, S - 5, S - 4, BRICK)
-    st.word("hato4", 729, S - 8)
+    st.block(722, 734, S - 7, S - 6, BRICK)
+    supports(st, (722, 734), GIRDER_POST)
+    st.word("hato4", 729, S - 10)
     st.prop(738, ON, HYDRANT)
     st.prop(748, ON, UTILITY_POLE)
 
