@@ -1,7 +1,10 @@
 """Measures the door-4 route with tools/routes/pacing.py and checks the chase the
 stage is built for: the pursuer on screen from the start, again in the street and
 again by the river, each time a separate stretch; her lead under two screens at
-least once in every zone; and something new at least every 25 s. Usage: stage_design.py BUILD_DIR"""
+least once in every zone; and something new at least every 25 s. The door-2 route
+shows the upper ways of the park and the street: it stands above the main floor for
+at least 15% of its park frames and rides every lift before the riverside.
+Usage: stage_design.py BUILD_DIR"""
 import os
 import sys
 
@@ -19,22 +22,55 @@ T = {
     "lead_max": 1024,  # two screens: her lead drops below this in every zone
     "zones": 3,
     "idea_wait_max": 25.0,  # seconds between new ideas along the route, at most
+    "upper_share_min": 0.15,  # door2 stands above the main floor this share of its park frames
+    "zone3_first_col": 826,  # the lifts before this column are the park's and the street's
 }
 
 
-def door4_measure():
-    script = os.path.join(ROOT, "tests", "routes", "door4.txt")
+def route_trace(name):
+    script = os.path.join(ROOT, "tests", "routes", name + ".txt")
     text = open(script, encoding="utf-8").read()
     last = max(int(line.split()[0].split("-")[-1]) for line in text.splitlines()
                if line.strip() and not line.startswith("#"))
-    run_sim(WORK, "door4", ["--scene", "1", "--frames", str(last), "--no-draw", "--trace-objects"],
+    run_sim(WORK, name, ["--scene", "1", "--frames", str(last), "--no-draw", "--trace-objects"],
             text)
-    trace = pacing.load_trace(os.path.join(WORK, "door4.jsonl"))
+    return pacing.load_trace(os.path.join(WORK, name + ".jsonl"))
+
+
+def measure(trace):
     return pacing.measure(trace, pacing.load_floor(os.path.join(BUILD, "data", "csv", "stage.csv")),
                           pacing.load_pieces(os.path.join(ROOT, "data", "levels", "stage.tmx")))
 
 
-m = door4_measure()
+def above_share(trace, floor, zone):
+    """The share of a route's frames in `zone` standing a cell or more over the main floor."""
+    run = [t for t in pacing.run_frames(trace) if pacing.zone_of(t["player"]["x"]) == zone]
+    up = 0
+    for t in run:
+        p = t["player"]
+        f = floor[int(p["x"] // pacing.P["cell"])]
+        if (p["vy"] == 0 or p["onLift"]) and (f is None or
+                                              p["y"] + pacing.P["half_h"] <= f - pacing.P["above"]):
+            up += 1
+    return up / len(run) if run else 0.0
+
+
+# The upper ways of the park and the street: door 2's route keeps to the park's
+# walkway (its lift waited for) and crosses the street's footbridge on its lift.
+d2 = route_trace("door2")
+m2 = measure(d2)
+share = above_share(d2, pacing.load_floor(os.path.join(BUILD, "data", "csv", "stage.csv")), 0)
+check(share >= T["upper_share_min"],
+      "door2: stands above the main floor for %.0f%% of its park frames, wanted %.0f%%"
+      % (100 * share, 100 * T["upper_share_min"]))
+unridden = [c for c in m2["lift_columns"]
+            if c < T["zone3_first_col"] and c not in m2["lifts_ridden_columns"]]
+check(not unridden, "door2: the lifts at columns %s of the park and the street are not ridden"
+      % unridden)
+print("door2: above the main floor %.0f%% of the park's frames, lifts ridden at columns %s"
+      % (100 * share, m2["lifts_ridden_columns"]))
+
+m = measure(route_trace("door4"))
 first = m["pursuer_first_stretch"]
 check(first is not None and first[0] <= T["start_by"] and first[1] >= T["start_frames"],
       "door4: the pursuer's first stretch on screen is %s, wanted %d frames from frame %d"
