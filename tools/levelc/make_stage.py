@@ -326,6 +326,7 @@ def street(st):
     # the near end, a step from the far one): the street's second catch-up beat.
     # The far side stands higher, out of her reach from the street: she waits
     # below, and the player runs its length to drop ahead of her.
+    st.note("footbridge lift", 695, 734)
     st.platform(695, 699, S - 3, AWNING)
     st.block(700, 712, S - 5, S - 4, BRICK)
     st.word("lifthas", 717, S - 8)
