@@ -1,10 +1,12 @@
 """Measures the door-4 route with tools/routes/pacing.py and checks the chase the
 stage is built for: the pursuer on screen from the start, again in the street and
 again by the river, each time a separate stretch; her lead under two screens at
-least once in every zone; and something new at least every 25 s. By the river: the
-lift up to the lookout ridden, door 3 seen from it for a second, the boardwalk
-keeping the player above the sand, the zone's pace, no meeting without fair
-warning, and a last stretch before door 4 that asks the most.
+least once in every zone; and something new at least every 25 s. The door-2 route
+shows the upper ways of the park and the street: it stands above the main floor for
+at least 15% of its park frames and rides every lift before the riverside. By the
+river, on the door-4 route: the lift up to the lookout ridden, door 3 seen from it for
+a second, the boardwalk keeping the player above the sand, the zone's pace, no meeting
+without fair warning, and a last stretch before door 4 that asks the most.
 Usage: stage_design.py BUILD_DIR"""
 import os
 import sys
@@ -41,39 +43,57 @@ T = {
     "warning_min": 0.45,  # seconds from a hazard entering the view to meeting it
     "last_cols": 50,  # the stretch before door 4 ...
     "last_moves_min": 8,  # ... asks at least this many moves
+    "upper_share_min": 0.15,  # door2 stands above the main floor this share of its park frames
+    "zone3_first_col": 826,  # the lifts before this column are the park's and the street's
 }
 
 
-def door4_trace():
-    script = os.path.join(ROOT, "tests", "routes", "door4.txt")
+def route_trace(name):
+    script = os.path.join(ROOT, "tests", "routes", name + ".txt")
     text = open(script, encoding="utf-8").read()
     last = max(int(line.split()[0].split("-")[-1]) for line in text.splitlines()
                if line.strip() and not line.startswith("#"))
-    run_sim(WORK, "door4", ["--scene", "1", "--frames", str(last), "--no-draw", "--trace-objects"],
+    run_sim(WORK, name, ["--scene", "1", "--frames", str(last), "--no-draw", "--trace-objects"],
             text)
-    return pacing.load_trace(os.path.join(WORK, "door4.jsonl"))
+    return pacing.load_trace(os.path.join(WORK, name + ".jsonl"))
+
+
+def measure(trace):
+    return pacing.measure(trace, pacing.load_floor(os.path.join(BUILD, "data", "csv", "stage.csv")),
+                          pacing.load_pieces(os.path.join(ROOT, "data", "levels", "stage.tmx")))
 
 
 def above_share(trace, floor, zone):
-    """The share of the zone's running frames the player stands (or rides) at
-    least a cell over the main floor, as the pacing tool counts it overall."""
-    run = pacing.run_frames(trace)
-    frames = [t for t in run if pacing.zone_of(t["player"]["x"]) == zone]
+    """The share of a route's frames in `zone` standing a cell or more over the main floor."""
+    run = [t for t in pacing.run_frames(trace) if pacing.zone_of(t["player"]["x"]) == zone]
     up = 0
-    for t in frames:
+    for t in run:
         p = t["player"]
-        col = int(p["x"] // pacing.P["cell"])
-        f = floor[col] if 0 <= col < len(floor) else None
-        if (p["vy"] == 0 or p["onLift"]) and (
-                f is None or p["y"] + pacing.P["half_h"] <= f - pacing.P["above"]):
+        f = floor[int(p["x"] // pacing.P["cell"])]
+        if (p["vy"] == 0 or p["onLift"]) and (f is None or
+                                              p["y"] + pacing.P["half_h"] <= f - pacing.P["above"]):
             up += 1
-    return up / len(frames) if frames else 0.0
+    return up / len(run) if run else 0.0
 
 
-trace = door4_trace()
+# The upper ways of the park and the street: door 2's route keeps to the park's
+# walkway (its lift waited for) and crosses the street's footbridge on its lift.
+d2 = route_trace("door2")
+m2 = measure(d2)
+share = above_share(d2, pacing.load_floor(os.path.join(BUILD, "data", "csv", "stage.csv")), 0)
+check(share >= T["upper_share_min"],
+      "door2: stands above the main floor for %.0f%% of its park frames, wanted %.0f%%"
+      % (100 * share, 100 * T["upper_share_min"]))
+unridden = [c for c in m2["lift_columns"]
+            if c < T["zone3_first_col"] and c not in m2["lifts_ridden_columns"]]
+check(not unridden, "door2: the lifts at columns %s of the park and the street are not ridden"
+      % unridden)
+print("door2: above the main floor %.0f%% of the park's frames, lifts ridden at columns %s"
+      % (100 * share, m2["lifts_ridden_columns"]))
+
 floor = pacing.load_floor(os.path.join(BUILD, "data", "csv", "stage.csv"))
-m = pacing.measure(trace, floor, pacing.load_pieces(os.path.join(ROOT, "data", "levels",
-                                                                "stage.tmx")))
+trace4 = route_trace("door4")
+m = measure(trace4)
 first = m["pursuer_first_stretch"]
 check(first is not None and first[0] <= T["start_by"] and first[1] >= T["start_frames"],
       "door4: the pursuer's first stretch on screen is %s, wanted %d frames from frame %d"
@@ -103,7 +123,7 @@ check(door3 and door3[0]["longest_clear_s"] >= T["door3_clear_s"],
 check(m["moves_per_10s"][z] >= T["river_moves_min"],
       "door4: %.1f moves per 10 s by the river, wanted %.1f"
       % (m["moves_per_10s"][z], T["river_moves_min"]))
-share = above_share(trace, floor, z)
+share = above_share(trace4, floor, z)
 check(share >= T["river_above_min"],
       "door4: standing above the main floor %.0f%% of the river side's frames, wanted %.0f%%"
       % (100 * share, 100 * T["river_above_min"]))

@@ -1,12 +1,14 @@
 """The stage's measuring tools on small made-up inputs whose answers are known:
-the map rules (tests/e2e/stage_map_rules.py) on a fixture map, and the pacing
-measurements (tools/routes/pacing.py) on a fixture trace."""
+the map rules (tests/e2e/stage_map_rules.py) on a fixture map, the pacing
+measurements (tools/routes/pacing.py) on a fixture trace, and the main floor the
+route bot's --upper keeps off (tools/routes/bot.py) on a fixture grid."""
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "routes"))
+import bot  # noqa: E402
 import pacing  # noqa: E402
 import stage_map_rules as rules  # noqa: E402
 
@@ -146,6 +148,23 @@ check(res["pigeon_under_hud"] == 1.0 and not any(m["under_hud"] for m in res["me
 # Each move with its frame and the player's column (x 1200, 1320, 1800, 2200).
 check(res["move_list"] == [(171, "jump", 37), (201, "jump", 41), (321, "slide", 56),
                            (421, "jump", 68)], "the moves listed: %s" % res["move_list"])
+
+# ---- the bot's main floor: the top of each column's bottom run of solid cells ----
+# Column 0 ground on row 39; 1 a deck over it (not a floor of its own); 2 a slope
+# cell on the ground; 3 a floorless gap; 4 a block standing apart above the ground.
+saved = dict(bot.T)
+bot.T.update(cols=5, rows=40)
+grid = [[-1] * 5 for _ in range(40)]
+for c in (0, 1, 2, 4):
+    grid[39][c] = 1
+grid[30][1] = 721
+grid[38][2] = 900
+grid[20][4] = 1
+floor = bot.main_floor(grid)
+check(floor == [39 * 32, 39 * 32, 38 * 32, None, 39 * 32],
+      "the bot's main floor (decks and blocks above it ignored, slopes counted): %s" % floor)
+bot.T.clear()
+bot.T.update(saved)
 
 if failures:
     print("FAIL: %d checks of the stage tools" % len(failures))

@@ -47,6 +47,45 @@ def shelf(st, c0, c1, kind, peels):
         st.word("banana", c, S - 4)
 
 
+def posts(st, columns, row, post=PLANK_POST):
+    """Posts (pictures only) under a one-way deck in `row`, down to the ground."""
+    for c in columns:
+        r = row + 1
+        while r < S and st.solid[r][c] is None and (r, c) not in st.fixed:
+            st.fixed[(r, c)] = post
+            r += 1
+
+
+CANOPY = (274, 331)  # the walkway on from the fort's roof, level with it
+# Its gap, crossed on a swinging lift: the lift's far swing is beyond a dash's
+# jump from the near end, its near swing a step from it, so the lift is ridden.
+CANOPY_GAP = (296, 304)
+CANOPY_LIFT = 300
+
+
+def canopy_walk(st):
+    """The park's upper way: from the plank over the pond a hop to the slab, a
+    step to the fort's roof and on along a walkway in the trees to the hill. It
+    never touches the ground and beats the fort's passage below by seconds; peels
+    on the roof pay a slide, a pigeon hovers over the walk. Every deck sits out of
+    reach of a jump from the ground, so the way below plays as before."""
+    c0, c1 = CANOPY
+    g0, g1 = CANOPY_GAP
+    st.note("canopy walk", 233, c1)
+    st.platform(254, 257, S - 5, DECK)
+    posts(st, (254, 257), S - 5)
+    st.platform(c0, g0 - 1, S - 7, DECK)
+    st.platform(g1 + 1, c1, S - 7, DECK)
+    posts(st, (277, 285, 293, g1 + 1, 317, 324, c1), S - 7)
+    # Over the gap a swinging lift, the first: waiting for it lets her close in.
+    st.word("lifthas", CANOPY_LIFT, S - 10)
+    for c in (261, 263, 265):
+        st.word("banana", c, S - 8)
+    st.word("banana", 280, S - 8)
+    st.word("banana", 282, S - 8)
+    st.word("hato4", 318, S - 11)
+
+
 def park(st):
     """Zone 1: teaches one thing at a time, with rests between."""
     st.ground(0, 511, S, GRASS)
@@ -126,10 +165,11 @@ def park(st):
         st.fixed[(S - 1, c)] = PLANK_POST
     for c in (262, 266, 270):
         st.word("banana", c, ON)
-    st.prop(263, S - 8, RED_FLOWERS)
+    st.prop(259, S - 8, RED_FLOWERS)
     st.prop(268, S - 8, SMALL_BUSH)
     st.prop(278, ON, TREE)
     st.damage(284, 286, S, BRAMBLE)
+    canopy_walk(st)
 
     # 290-329: stomp. A pigeon hovering over a walker's head, one flying in, one bobbing.
     st.word("hato4", 300, S - 4)
@@ -289,13 +329,18 @@ def street(st):
     st.damage(686, 688, S, GRILL)
     st.prop(691, ON, TRASH)
 
-    # 696-739: side way 2. Awnings lead up to a footbridge; its gap of ten cells
-    # is crossed on a swinging lift; the street below is the way back down.
+    # 696-739: side way 2. Awnings lead up to a footbridge; its gap of nine cells
+    # is crossed on a swinging lift (its far swing is beyond a dash's jump from
+    # the near end, a step from the far one): the street's second catch-up beat.
+    # The far side stands higher, out of her reach from the street: she waits
+    # below, and the player runs its length to drop ahead of her.
+    st.note("footbridge lift", 695, 734)
     st.platform(695, 699, S - 3, AWNING)
     st.block(700, 712, S - 5, S - 4, BRICK)
     st.word("lifthas", 717, S - 8)
-    st.block(723, 734, S - 5, S - 4, BRICK)
-    st.word("hato4", 729, S - 8)
+    st.block(722, 734, S - 7, S - 6, BRICK)
+    supports(st, (722, 734), GIRDER_POST)
+    st.word("hato4", 729, S - 10)
     st.prop(738, ON, HYDRANT)
     st.prop(748, ON, UTILITY_POLE)
 

@@ -20,6 +20,8 @@ Usage: bot.py BUILD_DIR DOOR OUT.txt [--defeat N] [--hurt-ok] [--max-frames N]
   --climb A[-B] from column A (to column B), jump up to a one-way deck in reach
                ahead, and from a deck to any higher floor (the side ways:
                awnings, decks, the embankment)
+  --upper A-B  from column A to column B, standing on the main floor is a failure:
+               the route keeps to an upper way there (wait for its lift)
   --window N   how many frames before a failure changes are tried (default 72);
                a longer one gets out of a hold-up that began earlier
   --prefix SCRIPT:FRAME  play an input script's keys up to FRAME before the
@@ -65,6 +67,7 @@ T = {  # the bot's figures, in map pixels and frames
     "slide_look": 70,  # with --defeat, a hazard on the ground this close ahead is slid into
     "climb_cols": 4,  # with --climb, a higher floor this many columns ahead ...
     "climb_rows": 4,  # ... and up to this many rows above the feet is jumped to
+    "floor_slack": 8,  # with --upper, feet this close over the main floor stand on it
 }
 WADING = {450, 454}
 DEFEATABLE = {"banana", "hato", "maruta", "sakana", "sakka", "ueki"}
@@ -293,6 +296,7 @@ class Route:
         self.skipped, self.missed = set(), None  # with --defeat: hazards given up on
         self.prefix_end = 0  # the last frame of a --prefix script
         self.runs = 0
+        self.floor = main_floor(grid)
         self.sim = stage_sim(args.build, args.max_frames + 10)
         ctl = Controller(grid, self.door, not args.walk, args.defeat, args.climb)
         # state: frame, controller, pending keys, last trace, best x and its frame
@@ -323,6 +327,12 @@ class Route:
             return "dead"
         if not self.args.hurt_ok and t["life"] < t["lifeMax"]:
             return "hurt"
+        if self.args.upper and p["vy"] == 0 and not p["onLift"]:
+            a, b = self.args.upper
+            c = int(p["x"] // T["cell"])
+            if a <= c <= b and self.floor[c] is not None and \
+                    p["y"] + T["half_h"] >= self.floor[c] - T["floor_slack"]:
+                return "down"
         if self.args.defeat and t["destroyCount"] < self.args.defeat and \
                 t["frame"] > self.prefix_end:
             # A hazard that could be struck, just left behind alive: try to take it
@@ -367,6 +377,8 @@ class Route:
             if why:
                 return why, frame, st["best_x"], t["destroyCount"]
             x = t["player"]["x"]
+            if frame <= self.prefix_end:  # a prefix may wait (for a lift): not stuck
+                st["best_at"] = frame
             if x > st["best_x"] + 1:
                 st["best_x"], st["best_at"] = x, frame
             elif frame - st["best_at"] > T["stuck_frames"]:
@@ -426,6 +438,21 @@ class Route:
         return res
 
 
+def main_floor(grid):
+    """The main floor of each column: the top y of its bottom run of solid cells
+    (slopes and wading cells count), None for a floorless gap."""
+    out = []
+    for c in range(T["cols"]):
+        r = T["rows"] - 1
+        if not (solid(grid[r][c]) or slope(grid[r][c])):
+            out.append(None)
+            continue
+        while r > 0 and (solid(grid[r - 1][c]) or slope(grid[r - 1][c])):
+            r -= 1
+        out.append(r * T["cell"])
+    return out
+
+
 def merged_script(keys):
     """Input-script lines "A-B KEYS" with equal neighbouring frames merged."""
     out, start = [], None
@@ -465,6 +492,7 @@ def main():
     ap.add_argument("--walk", action="store_true")
     ap.add_argument("--climb", type=lambda a: (int(a.split("-")[0]),
                                                int(a.split("-")[1]) if "-" in a else T["cols"]))
+    ap.add_argument("--upper", type=lambda a: tuple(int(v) for v in a.split("-")))
     ap.add_argument("--window", type=int, default=T["window"])
     ap.add_argument("--pace", type=float, default=T["defeat_pace"])
     ap.add_argument("--resume")
