@@ -29,8 +29,8 @@ namespace {
 
 // Where to time. Found from the runner's object trace (--trace-objects): the
 // 120 frames of door4.txt, the route through the whole stage, with the most
-// live objects on screen (the shelf's five peels in the street with the player,
-// the pursuer close behind and the HUD), and the prowler scene
+// live objects on screen (the street's building site past the underpass: its
+// peels and dropped balls, the pursuer close behind and the HUD), and the prowler scene
 // (row 5) once all three portraits have faded in and the first line is typed.
 struct Place {
   const char* route;  // input script under tests/routes; empty for no input
@@ -39,7 +39,7 @@ struct Place {
   int frames;         // frames timed
 };
 struct BenchTable {
-  Place stage{"door4.txt", 1, 4720, 120};
+  Place stage{"door4.txt", 1, 3854, 120};
   Place story{"", 5, 240, 120};
   int iterations = 10;
 };
