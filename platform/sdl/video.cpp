@@ -155,6 +155,7 @@ bool IsFullscreenToggle(const SDL_KeyboardEvent& k) {
 bool Init(const InitOptions& opts) {
   Ctx().headless = opts.headless;
   Ctx().drawing = Ctx().drawsAtAll = !opts.headless || opts.draw;
+  Ctx().decodeWhenDrawn = opts.decodeSheetsWhenDrawn;
   g_quitRequested = false;
   const Uint32 systems =
       opts.headless ? SDL_INIT_TIMER : SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK;
@@ -256,10 +257,12 @@ void Present() {
   if (Ctx().headless) {
     sdl::RememberPresentedPicture();
     sdl::FillSlots();
+    sdl::DecodeNextSheet();
     return;
   }
   sdl::ShowTarget();
   sdl::FillSlots();
+  sdl::DecodeNextSheet();
 }
 
 }  // namespace plat
