@@ -33,6 +33,16 @@ EM_JS(void, qm_report, (const char* key, const char* value), {
   Module.quillomere[UTF8ToString(key)] = UTF8ToString(value);
 });
 
+// SDL tidies a pad's name, so a pad named otherwise is the browser's first one
+// (the game reads the first pad SDL opened).
+EM_JS(int, qm_pad_is_standard, (const char* id), {
+  var name = UTF8ToString(id);
+  var pads = Array.prototype.filter.call(
+      navigator.getGamepads ? navigator.getGamepads() : [], function(p) { return p; });
+  var pad = pads.find(function(p) { return p.id == name; }) || pads[0];
+  return pad && pad.mapping == "standard" ? 1 : 0;
+});
+
 EM_JS(void, qm_game_ended, (), {
   if (Module.onGameEnded) Module.onGameEnded();
 });
@@ -53,6 +63,10 @@ double NowMs() {
 
 void ReportToPage(const std::string& key, const std::string& value) {
   qm_report(key.c_str(), value.c_str());
+}
+
+bool PadHasStandardLayout(const std::string& id) {
+  return qm_pad_is_standard(id.c_str()) != 0;
 }
 
 void ShowGameEnded() {
