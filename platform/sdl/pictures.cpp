@@ -450,8 +450,10 @@ PictureFile ReadPictureFile(const std::string& path) {
 const Cell* FindCell(int handle) {
   if (handle < 0 || handle >= static_cast<int>(g_cells.size())) return nullptr;
   if (g_cellLate.size() > static_cast<size_t>(handle) &&
-      g_cellLate[static_cast<size_t>(handle)] >= 0)
+      g_cellLate[static_cast<size_t>(handle)] >= 0) {
     CutLateFile(static_cast<size_t>(g_cellLate[static_cast<size_t>(handle)]));
+    g_decodedForDraw = true;
+  }
   Cell& cell = g_cells[static_cast<size_t>(handle)];
   if (!cell.texture && cell.slot >= 0) {  // about to be drawn: its texture is needed now
     Slot& slot = g_slots[static_cast<size_t>(cell.slot)];

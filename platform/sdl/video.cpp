@@ -251,7 +251,12 @@ void Present() {
   SDL_Renderer* r = Ctx().renderer;
   if (!r) return;
   sdl::ForgetDecodedPictures();
+#ifndef __EMSCRIPTEN__
+  // The browser opens it with the first sound that has samples to play: making
+  // its audio context can take a good part of a second, and it stays silent
+  // until the first key or click anyway.
   sdl::OpenAudioDevice();
+#endif
   if (!Ctx().drawing) return;
   sdl::DrawLogOverlay();
   if (Ctx().headless) {

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include "platform/web.h"
+#include "platform/web/sounds.h"
 
 // Brings in the helpers SDL needs from platform/web/library.js.
 extern "C" void qm_web_keep_sdl_helpers();
@@ -24,6 +25,7 @@ void OnDisplayFrame() {
     g_frame = nullptr;
     emscripten_cancel_main_loop();
   }
+  StartQueuedDecoding();
   qm_flush_stderr();
 }
 
