@@ -1,4 +1,5 @@
-// CP932 <-> UTF-8 conversion (glibc iconv). Bytes that cannot be converted are dropped.
+// CP932 <-> UTF-8 conversion (iconv: glibc's CP932, or the browser's Shift_JIS with
+// CP932's own codes added). Bytes that cannot be converted are dropped.
 #pragma once
 #include <string>
 #include <string_view>

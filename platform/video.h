@@ -21,6 +21,10 @@ struct InitOptions {
   // most what the desktop holds), or fullscreen.
   int windowScale = 1;
   bool fullscreen = false;
+  // Each picture sheet is decoded when a cell of it is first drawn, or after a
+  // presented frame, one file a frame (the browser: its first frames wait only
+  // for what they show). The pictures drawn are the same either way.
+  bool decodeSheetsWhenDrawn = false;
 };
 
 // Returns false when the window or the draw target cannot be made, or when

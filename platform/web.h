@@ -22,6 +22,10 @@ bool SaveStorageUsable();
 // Copies the save folder into the browser's storage (after each save).
 void FlushSaveFolder();
 
+// Whether the browser lays out the pad it names `id` in its standard way
+// (d-pad as buttons 12 to 15).
+bool PadHasStandardLayout(const std::string& id);
+
 // Hands `value` to the page as Module.quillomere[key] and logs it to the console.
 void ReportToPage(const std::string& key, const std::string& value);
 // The game has quit: the page shows its own closing line instead.

@@ -130,6 +130,7 @@ bool Step(bool* quit) {
     plat::web::ReportToPage("scene", std::to_string(g_sceneNo));
   if (g_run.taken == 1)
     plat::web::ReportToPage("firstFrameMs", Number(plat::web::NowMs()));  // since navigation
+  if (g_run.taken == 2) plat::web::ReportToPage("titleMs", Number(plat::web::NowMs()));
   if (g_run.trace) AddTraceLine();
   plat::web::ReportToPage("frames", std::to_string(g_run.taken));
   *quit = !going;
@@ -174,8 +175,12 @@ int main(int argc, char** argv) {
   std::error_code ec;
   std::filesystem::current_path(kWeb.dataFolder, ec);
   if (ec) std::fprintf(stderr, "quillomere: the page's data package has no %s\n", kWeb.dataFolder);
-  PrefetchAssetFiles();
-  if (!plat::Init(plat::InitOptions{})) return 1;
+  // No thread decodes ahead here: each sheet waits until it is first drawn or
+  // a frame has time for it, so the title shows before the stage's sheets are in.
+  plat::InitOptions opts;
+  opts.decodeSheetsWhenDrawn = true;
+  if (!plat::Init(opts)) return 1;
+  plat::web::ReportToPage("initMs", Number(plat::web::NowMs()));
   plat::web::RunEveryDisplayFrame(DisplayFrame);
   return 0;
 }

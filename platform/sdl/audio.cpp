@@ -330,6 +330,7 @@ void PlaySound(int handle, Play mode, bool fromStart) {
     s->silentPlaying = true;
 #ifdef __EMSCRIPTEN__
     s->silentLoop = mode == Play::Loop;
+    if (s->silentLoop && !s->chunk) web::DecodeSoon(handle);
 #endif
     return;
   }

@@ -9,6 +9,9 @@
 #include "platform/sdl/keymap.h"
 #include "platform/sdl/sdl_internal.h"
 #include "platform/video.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web.h"
+#endif
 
 namespace plat {
 namespace sdl {
@@ -17,8 +20,11 @@ namespace {
 struct PadConfig {
   int deadZone;  // of 32767 on each stick axis
   int maxButtons;
+  // The browser's standard pad layout has no hat: its d-pad is buttons 12 to 15
+  // (up, down, left, right), read as the hat is on the desktop.
+  int standardDpadButton;
 };
-constexpr PadConfig kPad = {32767 / 3, 28};
+constexpr PadConfig kPad = {32767 / 3, 28, 12};
 
 enum PadBit { kDown = 1 << 0, kLeft = 1 << 1, kRight = 1 << 2, kUp = 1 << 3 };
 
@@ -30,6 +36,7 @@ struct Scripted {
 struct InputState {
   SDL_Joystick* pad = nullptr;
   SDL_JoystickID padId = -1;
+  bool standardPad = false;  // the browser's standard layout (see kPad)
   Scripted scripted;
   // Presses seen since the last read: a tap that goes down and up between two
   // frames still reads as held for one frame.
@@ -43,13 +50,19 @@ InputState g_input;
 void OpenPad(int deviceIndex) {
   if (g_input.pad) return;
   g_input.pad = SDL_JoystickOpen(deviceIndex);
-  if (g_input.pad) g_input.padId = SDL_JoystickInstanceID(g_input.pad);
+  if (!g_input.pad) return;
+  g_input.padId = SDL_JoystickInstanceID(g_input.pad);
+#ifdef __EMSCRIPTEN__
+  const char* name = SDL_JoystickName(g_input.pad);
+  g_input.standardPad = web::PadHasStandardLayout(name ? name : "");
+#endif
 }
 
 void ClosePad() {
   if (g_input.pad) SDL_JoystickClose(g_input.pad);
   g_input.pad = nullptr;
   g_input.padId = -1;
+  g_input.standardPad = false;
 }
 
 int HatBits(Uint8 hat) {
@@ -125,8 +138,15 @@ int GetPadState() {
   if (SDL_JoystickNumAxes(j) >= 2)
     bits |= sdl::StickBits(SDL_JoystickGetAxis(j, 0), SDL_JoystickGetAxis(j, 1));
   const int buttons = std::min(SDL_JoystickNumButtons(j), sdl::kPad.maxButtons);
+  const int dpad = g_input.standardPad ? sdl::kPad.standardDpadButton : buttons;
   for (int n = 0; n < buttons; ++n) {
-    if (SDL_JoystickGetButton(j, n)) bits |= 1 << (4 + n);
+    if (!SDL_JoystickGetButton(j, n)) continue;
+    if (n >= dpad && n < dpad + 4) {
+      constexpr int kDpadBits[4] = {sdl::kUp, sdl::kDown, sdl::kLeft, sdl::kRight};
+      bits |= kDpadBits[n - dpad];
+    } else {
+      bits |= 1 << (4 + n);
+    }
   }
   return bits;
 }

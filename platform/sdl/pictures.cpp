@@ -14,6 +14,9 @@
 // pixels until then. Slots are filled in load order after each presented
 // frame, a few megabytes a frame, and a slot whose cell is about to be drawn is
 // filled at once; the first frame waits only for the sheets it shows.
+// With decodeWhenDrawn (the browser, which has no thread to decode on) a load
+// only reads the file and its header; the sheet is decoded and cut when one of
+// its cells is first drawn, or after a presented frame, one file a frame.
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -22,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/prefetch.h"
 #include "platform/sdl/sdl_internal.h"
@@ -77,6 +81,24 @@ std::vector<Slot> g_slots;  // in load order
 size_t g_nextSlot = 0;      // every slot before it is complete
 std::vector<Cell> g_cells;  // index = handle
 std::vector<Sheet> g_sheets;
+
+// A load whose decoding waits (decodeWhenDrawn): its handles are given out,
+// their cells cut when any one of them is first drawn.
+struct LateLoad {
+  std::string path;
+  PictureFile file;  // read, not decoded
+  Layout layout;
+  bool mirrored = false;
+  int first = 0, total = 0;  // handles
+  bool done = false;
+};
+std::vector<LateLoad> g_late;  // in load order
+std::vector<int> g_cellLate;   // by handle: its load in g_late, -1 once cut
+size_t g_nextLate = 0;         // every load before it is done
+// Frames presented, and whether this frame's draws already decoded a sheet:
+// then the next one waits, so that no frame pays for two.
+int g_presented = 0;
+bool g_decodedForDraw = false;
 
 // Flips every cell of the sheet left to right about its own centre.
 void MirrorCells(Image* img, const Layout& l) {
@@ -291,6 +313,73 @@ bool CutSheet(PictureFile* file, const Layout& l, bool mirrored, std::vector<Cel
   return true;
 }
 
+// The size a PNG's header claims; false when the bytes are no PNG.
+bool PngHeaderSize(const std::string& bytes, int* w, int* h) {
+  static const char kSignature[] = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR";
+  if (bytes.size() < 24 || bytes.compare(0, 16, kSignature, 16) != 0) return false;
+  const auto at = [&](size_t i) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])) << 24 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i + 1])) << 16 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i + 2])) << 8 |
+           static_cast<unsigned char>(bytes[i + 3]);
+  };
+  const std::uint32_t pw = at(16), ph = at(20);
+  if (pw == 0 || ph == 0 || pw > INT_MAX || ph > INT_MAX) return false;
+  *w = static_cast<int>(pw);
+  *h = static_cast<int>(ph);
+  return true;
+}
+
+// Cuts one waiting load into its cells; a file that turns out broken leaves
+// them drawing nothing, and says so.
+void CutLateLoad(LateLoad* load) {
+  load->done = true;
+  std::vector<Cell> cells(static_cast<size_t>(load->total));
+  // Decoded here with its alpha runs, unless an earlier load of the same bytes made the sheet.
+  if (!FindSheet(load->file.bytes)) {
+    load->file.decoded = DecodePng(load->file.bytes, &load->file.image, &load->file.runs);
+  }
+  if (CutSheet(&load->file, load->layout, load->mirrored, &cells)) {
+    std::copy(cells.begin(), cells.end(), g_cells.begin() + load->first);
+  } else {
+    std::fprintf(stderr, "quillomere: cannot decode the picture %s\n",
+                 Cp932ToUtf8(load->path).c_str());
+  }
+  std::fill(g_cellLate.begin() + load->first, g_cellLate.begin() + load->first + load->total, -1);
+  load->file = PictureFile{};
+}
+
+// Every waiting load of the file, in load order: a mirrored table made right
+// after its plain one mirrors the pixels just decoded.
+void CutLateFile(size_t index) {
+  const std::string path = g_late[index].path;
+  for (size_t i = index; i < g_late.size(); ++i) {
+    if (!g_late[i].done && g_late[i].path == path) CutLateLoad(&g_late[i]);
+  }
+}
+
+bool LoadLater(const std::string& path, const Layout& l, bool mirrored, int total, int* handles) {
+  LateLoad load;
+  load.path = path;
+  load.layout = l;
+  load.mirrored = mirrored;
+  load.first = static_cast<int>(g_cells.size());
+  load.total = total;
+  load.file.read = ReadWholeFile(path, &load.file.bytes);
+  int w = 0, h = 0;
+  if (!load.file.read || !PngHeaderSize(load.file.bytes, &w, &h) || !Covers(w, h, l)) return false;
+  for (int i = 0; i < total; ++i) {
+    handles[i] = static_cast<int>(g_cells.size());
+    Cell cell;
+    cell.src = {(i % l.cols) * l.cellW, (i / l.cols) * l.cellH, l.cellW, l.cellH};
+    g_cells.push_back(cell);
+    g_cellLate.resize(g_cells.size(), -1);
+    g_cellLate.back() = static_cast<int>(g_late.size());
+  }
+  g_late.push_back(std::move(load));
+  return true;
+}
+
 }  // namespace
 
 // Each row is first judged whole pixels at a time, and only a row with something
@@ -325,6 +414,15 @@ void ForgetDecodedPictures() {
   g_nextSlot = g_slots.size();
 }
 
+void DecodeNextSheet() {
+  // Not after the first frame, nor after one that decoded for its draws or has uploads left.
+  const bool busy = ++g_presented == 1 || g_decodedForDraw || g_nextSlot < g_slots.size();
+  g_decodedForDraw = false;
+  if (busy) return;
+  while (g_nextLate < g_late.size() && g_late[g_nextLate].done) ++g_nextLate;
+  if (g_nextLate < g_late.size()) CutLateFile(g_nextLate);
+}
+
 void FillSlots() {
   long long budget = kPictures.slotBytesPerFrame;
   while (g_nextSlot < g_slots.size() && budget > 0) {
@@ -351,6 +449,11 @@ PictureFile ReadPictureFile(const std::string& path) {
 
 const Cell* FindCell(int handle) {
   if (handle < 0 || handle >= static_cast<int>(g_cells.size())) return nullptr;
+  if (g_cellLate.size() > static_cast<size_t>(handle) &&
+      g_cellLate[static_cast<size_t>(handle)] >= 0) {
+    CutLateFile(static_cast<size_t>(g_cellLate[static_cast<size_t>(handle)]));
+    g_decodedForDraw = true;
+  }
   Cell& cell = g_cells[static_cast<size_t>(handle)];
   if (!cell.texture && cell.slot >= 0) {  // about to be drawn: its texture is needed now
     Slot& slot = g_slots[static_cast<size_t>(cell.slot)];
@@ -367,11 +470,17 @@ void ShutdownPictures() {
   g_textures.clear();
   g_cells.clear();
   g_sheets.clear();
+  g_late.clear();
+  g_cellLate.clear();
+  g_nextLate = 0;
+  g_presented = 0;
+  g_decodedForDraw = false;
 }
 
 }  // namespace sdl
 
 void PrefetchPictures(const std::vector<std::string>& paths) {
+  if (sdl::Ctx().decodeWhenDrawn) return;  // nothing is decoded before it is drawn
   sdl::QueuePictures(paths);
 }
 
@@ -382,10 +491,11 @@ bool LoadDivPicture(const std::string& path, int total, int cols, int rows, int 
       total > static_cast<long long>(cols) * rows) {
     return false;
   }
+  const sdl::Layout layout{cols, rows, cellW, cellH};
+  if (sdl::Ctx().decodeWhenDrawn) return sdl::LoadLater(path, layout, mirrored, total, handles);
   sdl::PictureFile file;
   if (!sdl::TakePrefetchedPicture(path, &file)) file.read = ReadWholeFile(path, &file.bytes);
   std::vector<sdl::Cell> cells(static_cast<size_t>(total));
-  const sdl::Layout layout{cols, rows, cellW, cellH};
   if (!file.read || !sdl::CutSheet(&file, layout, mirrored, &cells)) return false;
   for (int i = 0; i < total; ++i) {
     handles[i] = static_cast<int>(sdl::g_cells.size());

@@ -16,9 +16,10 @@ namespace plat::sdl {
 
 struct Context {
   bool headless = false;
-  bool software = false;   // the renderer draws on the processor (always when headless)
-  bool drawing = true;     // false: clears, draws and presents do nothing
-  bool drawsAtAll = true;  // false for a whole run started without drawing
+  bool software = false;         // the renderer draws on the processor (always when headless)
+  bool drawing = true;           // false: clears, draws and presents do nothing
+  bool drawsAtAll = true;        // false for a whole run started without drawing
+  bool decodeWhenDrawn = false;  // InitOptions::decodeSheetsWhenDrawn
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* target = nullptr;   // the 512 x 384 picture (windowed)
@@ -197,6 +198,9 @@ AlphaRuns FindAlphaRuns(const Image& img);  // none when too ragged
 AlphaScan ScanAlphaRuns(const AlphaRuns& runs, const SDL_Rect& r);
 // The cell of a handle, its texture complete (it is about to be drawn); null if none.
 const Cell* FindCell(int handle);
+// With decodeWhenDrawn: decodes the next sheet nobody has drawn yet, once the
+// uploads of those decoded before are done. Called after a presented frame.
+void DecodeNextSheet();
 void ShutdownPictures();
 // The cell stretched to w x h with SDL's linear filter, kept for the next draw
 // (software renderer only; see stretch_cache.cpp); no texture on failure.

@@ -155,6 +155,7 @@ bool IsFullscreenToggle(const SDL_KeyboardEvent& k) {
 bool Init(const InitOptions& opts) {
   Ctx().headless = opts.headless;
   Ctx().drawing = Ctx().drawsAtAll = !opts.headless || opts.draw;
+  Ctx().decodeWhenDrawn = opts.decodeSheetsWhenDrawn;
   g_quitRequested = false;
   const Uint32 systems =
       opts.headless ? SDL_INIT_TIMER : SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK;
@@ -250,16 +251,23 @@ void Present() {
   SDL_Renderer* r = Ctx().renderer;
   if (!r) return;
   sdl::ForgetDecodedPictures();
+#ifndef __EMSCRIPTEN__
+  // The browser opens it with the first sound that has samples to play: making
+  // its audio context can take a good part of a second, and it stays silent
+  // until the first key or click anyway.
   sdl::OpenAudioDevice();
+#endif
   if (!Ctx().drawing) return;
   sdl::DrawLogOverlay();
   if (Ctx().headless) {
     sdl::RememberPresentedPicture();
     sdl::FillSlots();
+    sdl::DecodeNextSheet();
     return;
   }
   sdl::ShowTarget();
   sdl::FillSlots();
+  sdl::DecodeNextSheet();
 }
 
 }  // namespace plat

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include "platform/web.h"
+#include "platform/web/sounds.h"
 
 // Brings in the helpers SDL needs from platform/web/library.js.
 extern "C" void qm_web_keep_sdl_helpers();
@@ -24,6 +25,7 @@ void OnDisplayFrame() {
     g_frame = nullptr;
     emscripten_cancel_main_loop();
   }
+  StartQueuedDecoding();
   qm_flush_stderr();
 }
 
@@ -31,6 +33,16 @@ void OnDisplayFrame() {
 EM_JS(void, qm_report, (const char* key, const char* value), {
   Module.quillomere = Module.quillomere || {};
   Module.quillomere[UTF8ToString(key)] = UTF8ToString(value);
+});
+
+// SDL tidies a pad's name, so a pad named otherwise is the browser's first one
+// (the game reads the first pad SDL opened).
+EM_JS(int, qm_pad_is_standard, (const char* id), {
+  var name = UTF8ToString(id);
+  var pads = Array.prototype.filter.call(
+      navigator.getGamepads ? navigator.getGamepads() : [], function(p) { return p; });
+  var pad = pads.find(function(p) { return p.id == name; }) || pads[0];
+  return pad && pad.mapping == "standard" ? 1 : 0;
 });
 
 EM_JS(void, qm_game_ended, (), {
@@ -53,6 +65,10 @@ double NowMs() {
 
 void ReportToPage(const std::string& key, const std::string& value) {
   qm_report(key.c_str(), value.c_str());
+}
+
+bool PadHasStandardLayout(const std::string& id) {
+  return qm_pad_is_standard(id.c_str()) != 0;
 }
 
 void ShowGameEnded() {

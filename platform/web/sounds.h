@@ -9,6 +9,12 @@ namespace plat::web {
 // arrive later through sdl::AttachDecodedSound(handle, ...). False when there is
 // no such file.
 bool DecodeSoundFile(const std::string& utf8Path, int handle);
+// Moves the sound's decoding to the front of those waiting (music asked to
+// play before its samples came).
+void DecodeSoon(int handle);
+// Lets the decodes asked for so far begin, after the current displayed frame
+// (called at the end of each one).
+void StartQueuedDecoding();
 }  // namespace plat::web
 
 namespace plat::sdl {

@@ -306,6 +306,106 @@ TEST_F(PlatformSdl, SheetsReachTheirTexturesWholeWhenEverTheyAreFirstDrawn) {
   }
 }
 
+TEST_F(PlatformSdl, SheetsDecodedWhenFirstDrawnShowWhatLoadsDecodedAtOnceShow) {
+  // The browser's way: a load reads only the header; the sheet is cut when a
+  // cell of it is drawn (at once) or after a presented frame (one file a frame).
+  // Whatever the order of loads and draws, every frame must match the usual way.
+  const std::string sheet = Sheet();
+  std::vector<Rgba> px;
+  for (int i = 0; i < 6 * 3; ++i) px.push_back(i % 3 == 0 ? kClear : i % 2 ? kBlue : kWhite);
+  const std::string other = Write("other.png", EncodePng(6, 3, px));
+  const auto run = [&](bool late) {
+    plat::Shutdown();
+    plat::InitOptions opts;
+    opts.headless = true;
+    opts.decodeSheetsWhenDrawn = late;
+    EXPECT_TRUE(plat::Init(opts));
+    int mirroredSmall[4], plain[4], whole = -1, again[4], third[3], wide = -1;
+    EXPECT_TRUE(plat::LoadDivPicture(sheet, 4, 2, 2, 4, 2, mirroredSmall, true));
+    EXPECT_TRUE(plat::LoadDivPicture(other, 3, 3, 1, 2, 3, third, false));
+    EXPECT_TRUE(plat::LoadDivPicture(sheet, 4, 2, 2, 4, 2, plain, false));
+    EXPECT_TRUE(plat::LoadDivPicture(sheet, 1, 1, 1, 8, 4, &whole, true));
+    EXPECT_TRUE(plat::LoadDivPicture(other, 1, 1, 1, 6, 3, &wide, true));
+    EXPECT_TRUE(plat::LoadDivPicture(sheet, 4, 2, 2, 4, 2, again, true));
+    std::vector<std::vector<plat::Colour>> frames;
+    for (int frame = 0; frame < 5; ++frame) {
+      plat::ClearScreen();
+      // The first frames draw one table (its file cut at once); the rest come
+      // later, when the frames between have cut the other file already.
+      plat::DrawPicture(0, 0, again[frame % 4], true);
+      if (frame >= 3) {
+        plat::DrawRotaPicture(40, 40, 3.0f, 0.5f, third[frame % 3], true);
+        for (int i = 0; i < 4; ++i) {
+          plat::DrawPicture(static_cast<float>(60 + i * 10), 0, plain[i], false);
+          plat::DrawPicture(static_cast<float>(60 + i * 10), 10, mirroredSmall[i], true);
+        }
+        plat::DrawPicture(120, 0, whole, true);
+        plat::DrawRotaPicture(150, 40, 4.0f, 0.0f, wide, true);
+      }
+      const Picture p = Shot();
+      std::vector<plat::Colour> colours;
+      for (int y = 0; y < 80; ++y) {
+        for (int x = 0; x < 180; ++x) colours.push_back(p.At(x, y));
+      }
+      frames.push_back(std::move(colours));
+    }
+    return frames;
+  };
+  const auto usual = run(false);
+  const auto late = run(true);
+  ASSERT_EQ(usual.size(), late.size());
+  for (size_t f = 0; f < usual.size(); ++f) EXPECT_TRUE(usual[f] == late[f]) << "frame " << f;
+  EXPECT_EQ(usual[4][60], kRedC);  // the scene drew something
+}
+
+TEST_F(PlatformSdl, BrokenPicturesDecodedWhenFirstDrawnDrawNothing) {
+  // Without decoding, a load refuses what its header shows to be wrong; a file
+  // that breaks further in gives handles whose cells draw nothing.
+  plat::Shutdown();
+  plat::InitOptions opts;
+  opts.headless = true;
+  opts.decodeSheetsWhenDrawn = true;
+  ASSERT_TRUE(plat::Init(opts));
+  const std::string good = EncodePng(8, 4, std::vector<Rgba>(32, kRed));
+  std::string corrupt = good;
+  for (size_t i = 40; i < corrupt.size() - 12; ++i)
+    corrupt[i] = static_cast<char>(corrupt[i] ^ 0x5A);
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool loads;
+  };
+  const Case cases[] = {
+      {"empty", "", false},
+      {"not a PNG", "GIF89a and then some bytes that are not a picture at all", false},
+      {"too small for the cells", EncodePng(4, 4, std::vector<Rgba>(16, kRed)), false},
+      {"header only", good.substr(0, 33), true},
+      {"truncated", good.substr(0, good.size() / 2), true},
+      {"corrupt data", corrupt, true},
+      {"header claiming 32767 x 32767", Claiming(good, 32767, 32767), true},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    int handles[4] = {7, 7, 7, 7};
+    const std::string path = Write("bad" + std::to_string(n++) + ".png", c.bytes);
+    EXPECT_EQ(plat::LoadDivPicture(path, 4, 2, 2, 4, 2, handles, false), c.loads) << c.what;
+    for (int h : handles) {
+      if (c.loads) {
+        EXPECT_GE(h, 0) << c.what;
+      } else {
+        EXPECT_EQ(h, -1) << c.what;
+      }
+      plat::DrawPicture(0, 0, h, false);
+      plat::DrawRotaPicture(10, 10, 2.0f, 1.0f, h, true);
+    }
+  }
+  int missing[4];
+  EXPECT_FALSE(plat::LoadDivPicture((dir_ / "missing.png").string(), 4, 2, 2, 4, 2, missing, true));
+  const Picture p = Shot();
+  EXPECT_EQ(p.At(0, 0), kBlack);
+  EXPECT_EQ(p.At(10, 10), kBlack);
+}
+
 TEST_F(PlatformSdl, PrefetchedFilesLoadAsTheyWouldWithout) {
   const std::string sheet = Sheet();
   const std::string broken = Write("broken.png", "not a picture");

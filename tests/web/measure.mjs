@@ -15,8 +15,12 @@ const browser = await puppeteer.launch({
 const waitFor = (page, test) => page.waitForFunction(
   `window.Module && Module.quillomere && (${test})`, { timeout: 600000, polling: 20 });
 
-const result = { firstFrameMs: [], downloadBytes: 0, files: {} };
-for (let run = 0; run < 3; ++run) {
+// Each run's start-up in steps, ms after navigation: the downloads done, main,
+// the window open, the saves loaded, the assets' tables made, the first frame
+// presented, the title's first picture (its second frame).
+const steps = ['downloadsMs', 'mainMs', 'initMs', 'startupMs', 'loadedMs', 'firstFrameMs', 'titleMs'];
+const result = { firstFrameMs: [], startup: [], downloadBytes: 0, files: {} };
+for (let run = 0; run < 5; ++run) {
   // A fresh context each time: nothing cached.
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
@@ -34,7 +38,11 @@ for (let run = 0; run < 3; ++run) {
   await page.goto(`${base}index.html`, { waitUntil: 'load' });
   await waitFor(page, 'Module.quillomere.firstFrameMs');
   await waitFor(page, 'Number(Module.quillomere.frames) >= 60');
-  result.firstFrameMs.push(Number(await page.evaluate(() => Module.quillomere.firstFrameMs)));
+  const run1 = await page.evaluate(() => Object.assign({
+    downloadsMs: Math.max(...performance.getEntriesByType('resource').map((e) => e.responseEnd)),
+  }, Module.quillomere));
+  result.firstFrameMs.push(Number(run1.firstFrameMs));
+  result.startup.push(Object.fromEntries(steps.map((k) => [k, Number(run1[k])])));
   if (run === 0) result.downloadBytes = bytes;
   await context.close();
 }

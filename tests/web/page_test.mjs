@@ -57,6 +57,56 @@ async function press(page, key) {
   await page.keyboard.up(key);
 }
 
+// A standard-layout pad the page's navigator.getGamepads() reports once
+// qmTestPad.connect() has announced it (runs in the page before its scripts).
+function fakePad() {
+  const pad = {
+    id: 'Quillomere test pad (STANDARD GAMEPAD)', index: 0, connected: false, mapping: 'standard',
+    timestamp: 0, axes: [0, 0, 0, 0],
+    buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })),
+  };
+  const changed = () => { pad.timestamp = performance.now(); };
+  navigator.getGamepads = () => [pad.connected ? pad : null, null, null, null];
+  window.qmTestPad = {
+    connect() {
+      pad.connected = true;
+      changed();
+      const e = new Event('gamepadconnected');
+      Object.defineProperty(e, 'gamepad', { value: pad });
+      window.dispatchEvent(e);
+    },
+    button(n, down) {
+      Object.assign(pad.buttons[n], { pressed: down, touched: down, value: down ? 1 : 0 });
+      changed();
+    },
+    axis(n, v) { pad.axes[n] = v; changed(); },
+  };
+}
+// Holds a pad button (a number) or the stick ('down') for a few frames, then lets go.
+async function padPress(page, what) {
+  const set = (on) => page.evaluate((w, o) => {
+    if (w === 'down') qmTestPad.axis(1, o ? 1 : 0);
+    else qmTestPad.button(w, o);
+  }, what, on);
+  await set(true);
+  await waitFrames(page, 4);
+  await set(false);
+  await waitFrames(page, 4);
+}
+// Waits until the game has taken `n` more steps.
+async function waitFrames(page, n) {
+  const now = Number(await report(page, 'frames'));
+  await waitReport(page, 'frames', `Number(v) >= ${now + n}`, 20000);
+}
+// A click at a point of the game's 512 x 384 picture, wherever the page shows it.
+async function clickPicture(page, x, y) {
+  const box = await page.$eval('#canvas', (c) => {
+    const r = c.getBoundingClientRect();
+    return { x: r.left, y: r.top, s: r.width / 512 };
+  });
+  await page.mouse.click(box.x + (x + 0.5) * box.s, box.y + (y + 0.5) * box.s, { delay: 100 });
+}
+
 try {
   // The title: stopped at the frame the native picture was taken at.
   {
@@ -93,6 +143,43 @@ try {
     await waitReport(page, 'frames', `Number(v) >= ${at + 150}`, 20000);
     await canvasShot(page, `${work}/web-stage.png`);
     pass('keys took the game from the title through the story into the stage');
+    await page.browserContext().close();
+  }
+
+  // A pad through the browser's Gamepad API, connected once the game runs (as
+  // browsers do at the first button press): its d-pad and stick move the title's
+  // menu, its buttons choose, the key-assignment screen takes one of them for
+  // jump, and that button then skips the opening story into the stage.
+  {
+    const { page } = await openPage('pad', '', { before: (p) => p.evaluateOnNewDocument(fakePad) });
+    await waitReport(page, 'frames', 'Number(v) >= 20');
+    await page.evaluate(() => window.qmTestPad.connect());
+    const title = async (route, scene) => {
+      await waitFrames(page, 40);  // the title's fade-in
+      for (const step of route) await padPress(page, step);
+      await waitReport(page, 'scene', `v === "${scene}"`, 20000);
+    };
+    await title([3, 13, 3], 11);  // open the menu, d-pad down to the key assignment, choose
+    const flushes = Number((await report(page, 'flushes')) || 0);
+    await waitFrames(page, 70);  // its fade-in
+    await clickPicture(page, 256, 224);  // the jump row: waits for a pad button or a key
+    await padPress(page, 5);
+    await clickPicture(page, 256, 352);  // save
+    await waitReport(page, 'flushes', `Number(v) > ${flushes}`, 20000);
+    await waitReport(page, 'scene', 'v === "0"', 20000);
+    const bytes = await page.evaluate(() => Array.from(Module.FS.readFile('/saves/configsave.dat')));
+    const jumpBit = bytes.length === 64 ? new DataView(Uint8Array.from(bytes).buffer).getInt32(4 * 5, true) : -1;
+    if (jumpBit === 4 + 5) pass('the key-assignment screen took pad button 5 for jump');
+    else fail(`pad: configsave.dat has ${bytes.length} bytes, jump's pad bit ${jumpBit} (want 64, 9)`);
+    await title([3, 'down', 3], 11);  // the stick down
+    await waitFrames(page, 70);
+    await clickPicture(page, 256, 352);
+    await waitReport(page, 'scene', 'v === "0"', 20000);
+    await title([3, 3], 2);  // start: the opening story
+    await waitFrames(page, 120);
+    await padPress(page, 5);  // jump, as assigned, skips it
+    await waitReport(page, 'scene', 'v === "1"', 20000);
+    pass('a pad took the game through the title, the key assignment and the story into the stage');
     await page.browserContext().close();
   }
 

@@ -22,10 +22,14 @@ url=$(grep -o 'http://[^ ]*' "$work/server.txt")
 node tests/web/measure.mjs "$url" "$work"
 
 frames=$(awk '/^[0-9]/ { split($1, r, "-"); last = r[length(r)] } END { print last }' tests/routes/door4.txt)
-# The stage's busiest stretch, as the frame benchmark has it (BM_StageBusiestFrame):
-# frames 3573-3692 of the route, the most live objects on screen.
-from=3573
-to=3692
+# The stage's busiest stretch is the frame benchmark's (BM_StageBusiestFrame in
+# tests/bench/frame_bench.cpp, which names its frames in its label): natively it
+# is timed there, on the SDL layer's software target; the browser's steps over
+# the same frames are taken from the page's trace.
+bench=$(build/quillomere-bench-sdl --benchmark_filter=StageBusiest 2>/dev/null)
+native_stretch=$(sed -nE 's/.*per_frame=([0-9.]+)us.*/\1/p' <<<"$bench")
+read -r from to < <(sed -nE 's/.*frames ([0-9]+)-([0-9]+).*/\1 \2/p' <<<"$bench")
+[ -n "${from:-}" ] && [ -n "$native_stretch" ] || { echo "measure.sh: no busiest stretch from quillomere-bench-sdl" >&2; exit 1; }
 read -r web_ms web_all < <(python3 - "$work/web-step-ms.txt" "$from" "$to" <<'PY'
 import sys
 ms = [float(x) for x in open(sys.argv[1]).read().split(",") if x]
@@ -33,10 +37,7 @@ a, b = int(sys.argv[2]), int(sys.argv[3])
 print(sum(ms[a - 1:b]) / (b - a + 1), sum(ms) / len(ms))
 PY
 )
-# Natively the same stretch is timed by the frame benchmark on the SDL layer's
-# software target; the whole route by the runner (processor time, drawing).
-native_stretch=$(build/quillomere-bench-sdl --benchmark_filter=StageBusiest 2>/dev/null |
-  sed -nE 's/.*per_frame=([0-9.]+)us.*/\1/p')
+# The whole route natively: the runner's processor time, drawing.
 native_all=$("$sim" --scene 1 --input tests/routes/door4.txt --frames "$frames" 2>&1 >/dev/null |
   sed -nE 's/.* ([0-9]+) ms of processor time.*/\1/p')
 
@@ -58,6 +59,11 @@ for name, size in sorted(r["files"].items(), key=lambda kv: -kv[1]):
 ff = r["firstFrameMs"]
 print(f"first frame after navigation: {statistics.median(ff):.0f} ms "
       f"(median of {len(ff)}: {', '.join(f'{v:.0f}' for v in ff)})")
+names = {"downloadsMs": "downloads done", "mainMs": "main", "initMs": "window open",
+         "startupMs": "saves loaded", "loadedMs": "asset tables made",
+         "firstFrameMs": "first frame", "titleMs": "title drawn (second frame)"}
+print("  start-up, median ms after navigation: " + ", ".join(
+    f"{label} {statistics.median(run[k] for run in r['startup']):.0f}" for k, label in names.items()))
 nat_ms = float(nat_stretch_us) / 1000
 print(f"stage frame, busiest stretch of door 4 (frames {frm}-{to}): browser {float(web_ms):.2f} ms "
       f"of main-thread time, native {nat_ms:.2f} ms of processor time (quillomere-bench-sdl)")

@@ -11,8 +11,10 @@ source "$here/env.sh"
 jobs="${QM_JOBS:-2}"
 
 # vorbis-tools and mpg123 turn the sounds into Ogg Vorbis for the page; brotli
-# and imagemagick serve the measurements and the page's test.
-packages=(emscripten chromium node-acorn dpkg-dev cmake ninja-build vorbis-tools mpg123 brotli imagemagick)
+# and imagemagick serve the measurements and the page's test; python3-fonttools cuts
+# the default font down for the data package.
+packages=(emscripten chromium node-acorn dpkg-dev cmake ninja-build vorbis-tools mpg123 brotli imagemagick
+  python3-fonttools)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

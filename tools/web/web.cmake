@@ -5,7 +5,9 @@
 set(QM_WEB_DEPS "$ENV{HOME}/.cache/quillomere/web-deps-1" CACHE PATH "Libraries built for the browser")
 set(QM_WEB_DATA "" CACHE PATH "The data folder to package (sounds already in Ogg Vorbis)")
 set(QM_WEB_FONT /usr/share/fonts/truetype/vlgothic/VL-Gothic-Regular.ttf CACHE FILEPATH
-    "The default font, packaged at the path the game looks for it")
+    "The path the game looks for its default font at")
+set(QM_WEB_FONT_FILE ${QM_WEB_FONT} CACHE FILEPATH
+    "The font file packaged there (tools/web/build.sh gives a subset of it)")
 if(NOT QM_WEB_DATA)
   message(FATAL_ERROR "QM_WEB_DATA must name the data folder to package")
 endif()
@@ -46,12 +48,14 @@ set(QM_WEB_LINK
   # The data package: a separate .data file the page fetches beside the .js.
   # (SHELL: keeps CMake from merging the repeated option.)
   "SHELL:--preload-file ${QM_WEB_DATA}@/data"
-  "SHELL:--preload-file ${QM_WEB_FONT}@${QM_WEB_FONT}")
+  "SHELL:--preload-file ${QM_WEB_FONT_FILE}@${QM_WEB_FONT}")
 target_link_options(quillomere PRIVATE ${QM_WEB_LINK})
 set_property(TARGET quillomere APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/library.js)
 
-# The hand-written page beside the build's output.
-add_custom_command(TARGET quillomere POST_BUILD
+# The hand-written page beside the build's output, copied on every build (an
+# edit to it alone relinks nothing).
+add_custom_target(quillomere_page ALL
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/platform/web/page/index.html
           ${CMAKE_SOURCE_DIR}/platform/web/page/page.js ${CMAKE_SOURCE_DIR}/platform/web/page/page.css
-          ${QM_WEB_OUT}/)
+          ${QM_WEB_OUT}/
+  DEPENDS quillomere)

@@ -42,6 +42,10 @@
     canvas: canvas,
     arguments: args,
     quillomere: {},
+    // The game decodes its own pictures and sounds: the browser's decoding of
+    // every packaged PNG and Ogg would hold the start back for nothing.
+    noImageDecoding: true,
+    noAudioDecoding: true,
     print: function (text) { console.log(text); },
     // The game's own messages on stderr are notes, not page errors.
     printErr: function (text) { console.warn(text); },
