@@ -426,7 +426,7 @@ def boardwalk(st):
     decks = ((935, 950, S - 10), (953, 966, S - 10), (969, 988, S - 10), (991, 998, S - 8),
              (1001, 1006, S - 5))
     for c0, c1, row in decks:
-        st.platform(c0, c1, row, DECK)
+        st.platform(c0, c1, row, PLANK)  # the riverside's own planking, not the park's decks
         stilts(st, (c0, c1), row)
     # Peels well inside the decks: a jump over one lands before the next gap.
     for c in (942, 957, 974, 981):
