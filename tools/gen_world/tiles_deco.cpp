@@ -338,6 +338,18 @@ void BackWall(cairo_t* cr, bool capped) {  // garden wall seen behind the path
   }
 }
 
+// Fills a box with one colour fading from `alpha` at the pattern's start to nothing
+// at its end; takes the pattern.
+void FadeBox(cairo_t* cr, cairo_pattern_t* g, Rgb c, double alpha, double x, double y, double w,
+             double h) {
+  cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, alpha);
+  cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0.0);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+}
+
 // The underpass seen from inside: glazed tiles in the embankment's shadow, a strip
 // lamp under the roof every few cells, and a damp line just above the water.
 void TunnelWall(cairo_t* cr, int part) {
@@ -353,23 +365,12 @@ void TunnelWall(cairo_t* cr, int part) {
     cairo_line_to(cr, v, 32);
   }
   cairo_stroke(cr);
-  if (part == 0 || part == 3) {
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 14);
-    cairo_pattern_add_color_stop_rgba(g, 0, 0.05, 0.06, 0.10, 0.85);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0.05, 0.06, 0.10, 0.0);
-    cairo_rectangle(cr, 0, 0, 32, 14);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-  }
+  if (part == 0 || part == 3)  // the roof's shadow
+    FadeBox(cr, cairo_pattern_create_linear(0, 0, 0, 14), Rgb{0.05, 0.06, 0.10}, 0.85, 0, 0, 32,
+            14);
   if (part == 3) {  // a caged lamp with its pool of light
-    cairo_pattern_t* glow = cairo_pattern_create_radial(16, 6, 1, 16, 6, 18);
-    cairo_pattern_add_color_stop_rgba(glow, 0, 1.0, 0.95, 0.7, 0.55);
-    cairo_pattern_add_color_stop_rgba(glow, 1, 1.0, 0.95, 0.7, 0.0);
-    cairo_rectangle(cr, 0, 0, 32, 32);
-    cairo_set_source(cr, glow);
-    cairo_fill(cr);
-    cairo_pattern_destroy(glow);
+    FadeBox(cr, cairo_pattern_create_radial(16, 6, 1, 16, 6, 18), Rgb{1.0, 0.95, 0.7}, 0.55, 0, 0,
+            32, 32);
     RoundRect(cr, 11, 1, 10, 8, 2);
     FillInk(cr, C(255, 236, 160), 1.2);
   } else if (part == 2) {
