@@ -358,11 +358,14 @@ def street(st):
     st.word("goal2", 792, ON)
     st.prop(798, ON, LAMP)
 
-    # 800-825: a run to the river: two pigeons flying in.
-    st.word("hato", 808, S - 2)
+    # 800-825: a run to the river under the shrine's gate: two pigeons hovering, one
+    # at the waist to slide under or stomp, one over the head to stomp for a defeat.
+    # Hovering, each is in view for the whole run up to it (flying in at a full dash
+    # they gave under half a second).
+    st.word("hato4", 808, S - 2)
     st.prop(802, ON, MENU_BOARD)
     st.prop(811, ON, SHRINE_GATE)
-    st.word("hato", 819, S - 3)
+    st.word("hato4", 819, S - 4)
     st.prop(823, ON, CONE)
 
 
