@@ -63,24 +63,10 @@ def measure(trace):
                           pacing.load_pieces(os.path.join(ROOT, "data", "levels", "stage.tmx")))
 
 
-def above_share(trace, floor, zone):
-    """The share of a route's frames in `zone` standing a cell or more over the main floor."""
-    run = [t for t in pacing.run_frames(trace) if pacing.zone_of(t["player"]["x"]) == zone]
-    up = 0
-    for t in run:
-        p = t["player"]
-        f = floor[int(p["x"] // pacing.P["cell"])]
-        if (p["vy"] == 0 or p["onLift"]) and (f is None or
-                                              p["y"] + pacing.P["half_h"] <= f - pacing.P["above"]):
-            up += 1
-    return up / len(run) if run else 0.0
-
-
 # The upper ways of the park and the street: door 2's route keeps to the park's
 # walkway (its lift waited for) and crosses the street's footbridge on its lift.
-d2 = route_trace("door2")
-m2 = measure(d2)
-share = above_share(d2, pacing.load_floor(os.path.join(BUILD, "data", "csv", "stage.csv")), 0)
+m2 = measure(route_trace("door2"))
+share = m2["above_floor_by_zone"][0]
 check(share >= T["upper_share_min"],
       "door2: stands above the main floor for %.0f%% of its park frames, wanted %.0f%%"
       % (100 * share, 100 * T["upper_share_min"]))
@@ -91,9 +77,7 @@ check(not unridden, "door2: the lifts at columns %s of the park and the street a
 print("door2: above the main floor %.0f%% of the park's frames, lifts ridden at columns %s"
       % (100 * share, m2["lifts_ridden_columns"]))
 
-floor = pacing.load_floor(os.path.join(BUILD, "data", "csv", "stage.csv"))
-trace4 = route_trace("door4")
-m = measure(trace4)
+m = measure(route_trace("door4"))
 first = m["pursuer_first_stretch"]
 check(first is not None and first[0] <= T["start_by"] and first[1] >= T["start_frames"],
       "door4: the pursuer's first stretch on screen is %s, wanted %d frames from frame %d"
@@ -123,7 +107,7 @@ check(door3 and door3[0]["longest_clear_s"] >= T["door3_clear_s"],
 check(m["moves_per_10s"][z] >= T["river_moves_min"],
       "door4: %.1f moves per 10 s by the river, wanted %.1f"
       % (m["moves_per_10s"][z], T["river_moves_min"]))
-share = above_share(trace4, floor, z)
+share = m["above_floor_by_zone"][z]
 check(share >= T["river_above_min"],
       "door4: standing above the main floor %.0f%% of the river side's frames, wanted %.0f%%"
       % (100 * share, 100 * T["river_above_min"]))

@@ -34,6 +34,7 @@ import copy
 import os
 import sys
 
+from pacing import main_floor  # noqa: F401 (also the stage tools' check's)
 from steer import Steer
 
 T = {  # the bot's figures, in map pixels and frames
@@ -436,21 +437,6 @@ class Route:
             self.back_to(found[0] - 1)
             res = self.play(limit, T["keep_every"])
         return res
-
-
-def main_floor(grid):
-    """The main floor of each column: the top y of its bottom run of solid cells
-    (slopes and wading cells count), None for a floorless gap."""
-    out = []
-    for c in range(T["cols"]):
-        r = T["rows"] - 1
-        if not (solid(grid[r][c]) or slope(grid[r][c])):
-            out.append(None)
-            continue
-        while r > 0 and (solid(grid[r - 1][c]) or slope(grid[r - 1][c])):
-            r -= 1
-        out.append(r * T["cell"])
-    return out
 
 
 def merged_script(keys):

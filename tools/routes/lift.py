@@ -35,17 +35,6 @@ L = {
 }
 
 
-def main_floor(grid, c):
-    """The top y of column c's bottom run of solid cells (None for a gap)."""
-    rows = len(grid)
-    r = rows - 1
-    if not bot.solid(grid[r][c]):
-        return None
-    while r > 0 and bot.solid(grid[r - 1][c]):
-        r -= 1
-    return r * bot.T["cell"]
-
-
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("build")
@@ -155,7 +144,7 @@ def play(sim, ctl, t, wait, goal, land=None, grid=None):
                 return out  # back on the lift: not one clean ride
             if left and p["vy"] == 0:
                 col = int(p["x"] // bot.T["cell"])
-                floor = main_floor(grid, col)
+                floor = bot.main_floor(grid)[col]
                 out["landed"] = col >= land and (
                     floor is None or p["y"] + bot.T["half_h"] <= floor - L["rise"] * bot.T["cell"])
                 return out  # the first floor after the lift is the landing, or not

@@ -62,9 +62,25 @@ def _solid(v):
         or 1080 <= v <= 1085 or v == -999
 
 
+def main_floor(grid):
+    """The main floor of each column of a grid of rows of cell values: the top y of
+    its bottom run of solid cells (slopes count), None for a floorless gap."""
+    rows, cols = len(grid), len(grid[0])
+    floor = []
+    for c in range(cols):
+        r = rows - 1
+        if not _solid(grid[r][c]):
+            floor.append(None)
+            continue
+        while r > 0 and _solid(grid[r - 1][c]):
+            r -= 1
+        floor.append(r * P["cell"])
+    return floor
+
+
 def load_floor(path, cols=1152, rows=40):
-    """The main floor of each column: the top y of its bottom run of solid cells
-    (None for a floorless gap). None when the level file cannot be read."""
+    """The main floor of each column of a compiled level (see main_floor); None when
+    the level file cannot be read."""
     try:
         text = open(path, encoding="utf-8").read()
     except OSError:
@@ -80,16 +96,7 @@ def load_floor(path, cols=1152, rows=40):
             cells.append(-1)
     if len(cells) < cols * rows:
         return None
-    floor = []
-    for c in range(cols):
-        r = rows - 1
-        if not _solid(cells[r * cols + c]):
-            floor.append(None)
-            continue
-        while r > 0 and _solid(cells[(r - 1) * cols + c]):
-            r -= 1
-        floor.append(r * P["cell"])
-    return floor
+    return main_floor([cells[r * cols:(r + 1) * cols] for r in range(rows)])
 
 
 def load_pieces(tmx_path):
@@ -356,19 +363,25 @@ def measure(trace, floor=None, pieces=()):
     marks = [0] + [i for i, _ in ideas] + [len(run) - 1]
     res["longest_without_idea_s"] = max(b - a for a, b in zip(marks, marks[1:])) / P["fps"]
 
-    # Height and lifts.
+    # Height and lifts: the share of the run's frames, and of each zone's, standing (or
+    # riding) at least a cell over the main floor.
     if floor is not None:
-        above = 0
+        up, by_zone = 0, [[0, 0] for _ in P["zones"]]
         for t in run:
             p = t["player"]
             col = int(p["x"] // P["cell"])
             f = floor[col] if 0 <= col < len(floor) else None
             standing = p["vy"] == 0 or p["onLift"]
-            if standing and (f is None or p["y"] + P["half_h"] <= f - P["above"]):
-                above += 1
-        res["above_floor"] = above / len(run)
+            above = standing and (f is None or p["y"] + P["half_h"] <= f - P["above"])
+            up += above
+            z = by_zone[zone_of(p["x"])]
+            z[0] += above
+            z[1] += 1
+        res["above_floor"] = up / len(run)
+        res["above_floor_by_zone"] = [a / n if n else 0.0 for a, n in by_zone]
     else:
         res["above_floor"] = None
+        res["above_floor_by_zone"] = None
     lifts = track(run, {"lift"})
     ridden = set()
     for i, t in enumerate(run):
