@@ -143,10 +143,12 @@ def park(st):
     st.word("mogura2", 212, ON)
     st.prop(211, ON, BENCH)
 
-    # 215-249: the fountain plaza: a ball rolls out at the player on open
-    # ground; a pond under a plank bridge.
+    # 215-249: the fountain plaza: a ball bounces off a crate and rolls on ahead,
+    # into a pond under a plank bridge. Rolling at a dashing player it closed
+    # 8 px a frame and gave under half a second; rolling away it is seen for long.
     st.word("koen2", 224, S - 7)
-    st.word("sakka", 228, ON)
+    st.block(228, 228, ON, ON, WOOD)
+    st.word("sakka", 229, ON)
     st.prop(215, ON, FOUNTAIN)
     st.prop(225, ON, FLOWER_BED)
     st.prop(230, ON, LAMP)
@@ -171,18 +173,22 @@ def park(st):
     st.damage(284, 286, S, BRAMBLE)
     canopy_walk(st)
 
-    # 290-329: stomp. A pigeon hovering over a walker's head, one flying in, one bobbing.
+    # 290-329: stomp. A pigeon hovering over a walker's head, one flying in, one
+    # hovering at the waist under the walkway (a bobbing one there rose into the
+    # walkway's way with a quarter of a second to see it).
     st.word("hato4", 300, S - 4)
     st.prop(304, ON, PINE)
     st.word("hato", 314, S - 2)
-    st.word("hato2", 324, S - 5)
+    st.word("hato4", 324, S - 2)
     st.prop(327, ON, GRASS_TUFT)
 
-    # 330-364: a hill with a log rolling down at the player.
+    # 330-364: a hill; a log tipped off a stump rolls down its far side ahead of
+    # the player (rolling down at a dashing player it gave under half a second).
     st.slope_up(332, S, 4, GRASS)
     st.ground(336, 349, S - 4, GRASS)
     st.slope_down(350, S - 4, 4, GRASS)
     st.prop(338, S - 5, TREE)
+    st.block(346, 346, S - 5, S - 5, WOOD)
     st.word("maruta", 347, S - 5)
     st.note("log off a rise", 332, 353)
     st.prop(358, ON, MUSHROOMS)
@@ -194,12 +200,11 @@ def park(st):
     st.prop(373, ON, SMALL_BUSH)
 
     # 380-439: the playground and door 1. Decks above hold a bonus; the way
-    # below has a rolling ball and a mole that pops up once.
+    # below has a mole that pops up once.
     st.platform(384, 389, S - 3, DECK)
     st.platform(392, 397, S - 6, DECK)
     st.word("banana", 393, S - 7)
     st.word("hato4", 396, S - 10)
-    st.word("sakka", 402, ON)
     st.word("mogura3", 410, ON)
     st.prop(414, ON, BENCH)
     st.prop(422, ON, PARK_SIGN)
@@ -213,11 +218,10 @@ def park(st):
     st.platform(446, 450, S - 4, BRANCH)
     st.fixed[(S - 3, 446)] = VINES
     st.word("ueki", 448, S - 5)
-    st.word("sakka2", 461, ON)
     st.ground(464, 470, S - 3, GRASS)
     st.word("banana", 467, S - 4)
     st.slope_down(471, S - 3, 3, GRASS)
-    st.word("hato", 484, S - 2)
+    st.word("hato4", 484, S - 2)  # at the waist: slide under or jump
     st.prop(490, ON, TREE)
     st.damage(496, 497, S, BRAMBLE)
     st.hedge(502, 509, ON)
@@ -225,13 +229,18 @@ def park(st):
 
 UNDERPASS = (564, 604)  # the slope down and the way up included
 UNDERPASS_WATER = 34  # columns of flooded floor: the wade that lets the pursuer close in
+# Crates stranded in the water, each a row high: a wading hop gets onto one, so the
+# long wade asks for a move every few seconds and a crate's top is walked, not waded.
+UNDERPASS_CRATES = ((571, 571), (575, 575), (579, 580), (584, 584), (588, 588), (592, 593),
+                    (597, 597))
 
 
 def underpass(st):
     """The station's railway embankment crosses the street; the street dips under
     it through a flooded underpass. Its roof stops a jump over the water, so the
     player wades at a third of a walk while the pursuer, who ignores water, runs
-    on: the street's catch-up beat."""
+    on: the street's catch-up beat. Its roof stands four rows over the water, so a
+    wading hop clears a crate."""
     c0, c1 = UNDERPASS
     st.note("flooded underpass", c0, c1)
     st.slope_down(c0, S, 3, PAVED)
@@ -247,10 +256,13 @@ def underpass(st):
         st.word("mizu", c, S + 2)
     # The embankment: over the dry ends of the slopes it would stop a head. Inside,
     # the underpass's tiled walls hide the street behind; rails run along its top.
-    st.block(c0 + 4, c1 - 4, S - 6, S - 1, CONCRETE)
+    st.block(c0 + 4, c1 - 4, S - 6, S - 2, CONCRETE)
+    for a, b in UNDERPASS_CRATES:
+        st.block(a, b, S + 2, S + 2, WOOD)
     for c in range(c0 + 4, c1 - 3):
         top = TUNNEL_LAMP if (c - c0) % 5 == 2 else TUNNEL_TOP
-        for r, wall in ((S, top), (S + 1, TUNNEL_FILL), (S + 2, TUNNEL_DAMP)):
+        for r, wall in ((S - 1, top), (S, TUNNEL_FILL), (S + 1, TUNNEL_FILL),
+                        (S + 2, TUNNEL_DAMP)):
             if st.solid[r][c] is None and (r, c) not in st.fixed:
                 st.fixed[(r, c)] = wall
     # Station decks level with its top at both ends: a jump from the last awning
@@ -291,25 +303,28 @@ def street(st):
     st.word("ueki", 535, S - 4)
     st.word("ueki2", 547, S - 4)
     st.prop(541, ON, VENDING)
-    st.word("sakka2", 552, ON)
     st.word("banana", 559, ON)
     st.prop(563, ON, TRASH)
-    st.word("hato", 562, S - 2)
+    st.word("hato4", 562, S - 2)  # hovering: flying in at a dash it gave 0.38 s
 
     # 564-604: the station's flooded underpass, out by a steep kerb ramp.
     underpass(st)
     st.prop(605, ON, HYDRANT)
+    # Out of the water the player walks: a ball rolling at him here is in view
+    # for half a second (under the awnings, at a full dash, it gave 0.38 s).
+    st.word("sakka", 610, ON)  # it turns at the kerb and rolls on ahead
 
     # 600-649: the building site: girders with a bonus, a wrecking ball, then
     # dropped iron balls, each met alone.
     st.platform(606, 611, S - 3, GIRDER, posts=2)
     st.platform(614, 619, S - 6, GIRDER, posts=5)
-    st.word("hato4", 611, S - 9)
+    st.block(612, 612, ON, ON, WOOD)  # the site's crates: a hop each at a dash
+    st.word("hato4", 617, S - 9)
     st.prop(621, ON, CONE)
     # The site's scaffold runs on at the girders' height to the shelf: the dry
     # way over the underpass goes on above the dropper, past the chain ball.
     st.platform(621, 646, S - 6, GIRDER, posts=5)
-    st.word("ktekyum", 624, S - 5)
+    st.word("ktekyuh", 624, S - 5)
     st.prop(631, ON, CONE)
     st.prop(643, ON, UTILITY_POLE)
     st.word("ctekyu2", 637, S - 7)
@@ -324,6 +339,7 @@ def street(st):
     st.word("hato4", 666, S - 10)
     st.word("hato4", 673, S - 10)
     st.word("banana", 670, S - 7)
+    st.block(679, 679, ON, ON, WOOD)
     st.prop(680, ON, LAMP)
     st.prop(684, ON, CLOCK)
     st.damage(686, 688, S, GRILL)
@@ -345,13 +361,16 @@ def street(st):
     st.prop(748, ON, UTILITY_POLE)
 
     # 740-799: the street's hardest stretch, then door 2 at a shop.
-    st.word("hato3", 744, S - 2)
+    # Nothing waits where the drop from the footbridge lands: the view comes down
+    # with the player, and a pigeon there was seen as he landed by it.
+    st.block(751, 751, ON, ON, BRICK)  # planters: each ball bounces off one, away
     st.word("sakka", 752, ON)
     st.word("banana", 756, ON)
     st.platform(760, 765, S - 3, AWNING)
     st.backwall(760, 765, S - 2, ON)
     st.word("ueki", 762, S - 4)
     st.word("mogura2", 769, ON)
+    st.block(777, 777, ON, ON, BRICK)
     st.word("sakka2", 778, ON)
     st.backwall(787, 797, S - 5, ON)
     st.prop(786, ON, LAMP)
@@ -495,6 +514,8 @@ def river(st):
     st.word("banana", c0 + 3, S - 3)
     st.word("banana", c0 + 23, HIGH - 1)
     st.word("hato2", c0 + 33, HIGH - 2)
+    st.word("banana", c0 + 26, HIGH - 1)
+    st.word("hato4", c0 + 42, HIGH - 3)
     for c, row, reeds in ((c0 - 4, ON, REEDS), (c0 - 3, ON, REEDS2), (g0 + 5, S, REEDS),
                           (c1 - 1, S, REEDS2)):
         st.prop(c, row, reeds)

@@ -26,6 +26,8 @@ Usage: bot.py BUILD_DIR DOOR OUT.txt [--defeat N] [--hurt-ok] [--max-frames N]
                a longer one gets out of a hold-up that began earlier
   --prefix SCRIPT:FRAME  play an input script's keys up to FRAME before the
                controller takes over (search on from where a found route still holds)
+  --until COL  end the route once the player reaches column COL (one step of a
+               route found in steps: the next goes on from it with --prefix)
   --walk       no search: walk (never dash) and jump until caught, and write
                that run (the pursuer's threat to a walker is tested with it)
 """
@@ -378,6 +380,9 @@ class Route:
             if why:
                 return why, frame, st["best_x"], t["destroyCount"]
             x = t["player"]["x"]
+            if self.args.until and x >= self.args.until * T["cell"] and \
+                    (not self.args.upper or t["player"]["vy"] == 0):
+                return "door", frame, x, t["destroyCount"]  # a step of a chain ends here
             if frame <= self.prefix_end:  # a prefix may wait (for a lift): not stuck
                 st["best_at"] = frame
             if x > st["best_x"] + 1:
@@ -483,6 +488,7 @@ def main():
     ap.add_argument("--pace", type=float, default=T["defeat_pace"])
     ap.add_argument("--resume")
     ap.add_argument("--prefix")
+    ap.add_argument("--until", type=int)
     args = ap.parse_args()
     grid, words = load_map(os.path.join(args.build, "data", "csv", "stage.csv"))
     route = Route(args, grid, words)
