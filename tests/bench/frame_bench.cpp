@@ -39,7 +39,7 @@ struct Place {
   int frames;         // frames timed
 };
 struct BenchTable {
-  Place stage{"door4.txt", 1, 3854, 120};
+  Place stage{"door4.txt", 1, 4406, 120};
   Place story{"", 5, 240, 120};
   int iterations = 10;
 };

@@ -1,12 +1,13 @@
 """Measures the door-4 route with tools/routes/pacing.py and checks the chase the
 stage is built for: the pursuer on screen from the start, again in the street and
 again by the river, each time a separate stretch; her lead under two screens at
-least once in every zone; and something new at least every 25 s. The door-2 route
-shows the upper ways of the park and the street: it stands above the main floor for
+least once in every zone; something new at least every 25 s; moves per 10 s rising
+by 15% from zone to zone; and no hazard met with under 0.45 s to see it coming. The
+door-2 route shows the upper ways of the park and the street: it stands above the main floor for
 at least 15% of its park frames and rides every lift before the riverside. By the
 river, on the door-4 route: the lift up to the lookout ridden, door 3 seen from it for
-a second, the boardwalk keeping the player above the sand, the zone's pace, no meeting
-without fair warning, and a last stretch before door 4 that asks the most.
+a second, the boardwalk keeping the player above the sand, the zone's pace and a last
+stretch before door 4 that asks the most.
 Usage: stage_design.py BUILD_DIR"""
 import os
 import sys
@@ -41,6 +42,7 @@ T = {
     "river_moves_min": 7.0,  # moves per 10 s in the zone
     "river_above_min": 0.15,  # share of the zone's frames standing above the main floor
     "warning_min": 0.45,  # seconds from a hazard entering the view to meeting it
+    "pace_rise": 1.15,  # moves per 10 s in a zone over the zone before, at least
     "last_cols": 50,  # the stretch before door 4 ...
     "last_moves_min": 8,  # ... asks at least this many moves
     "upper_share_min": 0.15,  # door2 stands above the main floor this share of its park frames
@@ -90,12 +92,23 @@ for zone in range(T["zones"]):
     check(lead is not None and lead < T["lead_max"],
           "door4: the pursuer's least lead in zone %d is %s px, wanted under %d"
           % (zone + 1, lead, T["lead_max"]))
+pace = m["moves_per_10s"]
+for zone in range(1, T["zones"]):
+    check(pace[zone] >= T["pace_rise"] * pace[zone - 1],
+          "door4: %.2f moves per 10 s in zone %d after %.2f in zone %d, wanted %.0f%% more"
+          % (pace[zone], zone + 1, pace[zone - 1], zone, 100 * (T["pace_rise"] - 1)))
+short = [mt for mt in m["meetings"] if mt["warning_s"] < T["warning_min"]]
+check(not short, "door4: meetings under %.2f s warning: %s"
+      % (T["warning_min"], ["%s at %d (%.2f s)" % (mt["kind"], mt["col"], mt["warning_s"])
+                            for mt in short]))
+print("door4: moves per 10 s by zone %s, least warning %.2f s"
+      % (["%.2f" % v for v in pace], m["min_warning_s"]))
 check(m["longest_without_idea_s"] <= T["idea_wait_max"],
       "door4: %.1f s without a new idea, wanted at most %.0f"
       % (m["longest_without_idea_s"], T["idea_wait_max"]))
 # The river side: the lift up to the lookout ridden, door 3 seen from it, the
-# boardwalk above the sand, a zone busier than the street, fair meetings, and a
-# last stretch before door 4 that asks the most.
+# boardwalk above the sand, a zone busier than the street, and a last stretch before
+# door 4 that asks the most.
 z = T["river_zone"]
 check(T["river_lift"] in m["lifts_ridden_columns"],
       "door4: the lift at column %d is not ridden (ridden: %s)"
@@ -111,10 +124,6 @@ share = m["above_floor_by_zone"][z]
 check(share >= T["river_above_min"],
       "door4: standing above the main floor %.0f%% of the river side's frames, wanted %.0f%%"
       % (100 * share, 100 * T["river_above_min"]))
-short = [mt for mt in m["meetings"] if mt["zone"] == z and mt["warning_s"] < T["warning_min"]]
-check(not short, "door4: by the river, meetings under %.2f s warning: %s"
-      % (T["warning_min"], ["%s at %d (%.2f s)" % (mt["kind"], mt["col"], mt["warning_s"])
-                            for mt in short]))
 goal4 = DOOR_COLS["goal4"]
 last = [mv for mv in m["move_list"] if goal4 - T["last_cols"] <= mv[2] <= goal4]
 check(len(last) >= T["last_moves_min"],

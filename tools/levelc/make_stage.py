@@ -319,7 +319,6 @@ def street(st):
     st.platform(606, 611, S - 3, GIRDER, posts=2)
     st.platform(614, 619, S - 6, GIRDER, posts=5)
     st.block(612, 612, ON, ON, WOOD)  # the site's crates: a hop each at a dash
-    st.word("hato4", 617, S - 9)
     st.prop(621, ON, CONE)
     # The site's scaffold runs on at the girders' height to the shelf: the dry
     # way over the underpass goes on above the dropper, past the chain ball.
@@ -332,12 +331,13 @@ def street(st):
 
     # 650-699: side way 1. A pillar and a building stand over the street; between
     # them a shaft three cells wide climbs by wall kicks to the roof (six rows up),
-    # where pigeons wait. Under the building the street is low: slide the peels.
+    # where pigeons wait, one hovering, one swaying along the roof (up there the
+    # player comes out of the shaft slowly). Under the building the street is low.
     st.block(657, 658, S - 11, S - 4, BRICK)
     st.block(662, 676, S - 6, S - 4, BRICK)
     supports(st, (657, 658, 662, 676), GIRDER_POST)
     st.word("hato4", 666, S - 10)
-    st.word("hato4", 673, S - 10)
+    st.word("hato3", 673, S - 10)
     st.word("banana", 670, S - 7)
     st.block(679, 679, ON, ON, WOOD)
     st.prop(680, ON, LAMP)
@@ -353,6 +353,7 @@ def street(st):
     st.note("footbridge lift", 695, 734)
     st.platform(695, 699, S - 3, AWNING)
     st.block(700, 712, S - 5, S - 4, BRICK)
+    st.word("banana", 706, ON)  # under the footbridge: the ground way slides it
     st.word("lifthas", 717, S - 8)
     st.block(722, 734, S - 7, S - 6, BRICK)
     supports(st, (722, 734), GIRDER_POST)
@@ -454,7 +455,7 @@ def boardwalk(st):
     for c in (942, 957, 974, 981):
         st.word("banana", c, S - 11)
     # Below: the chain ball, and pigeons flying in along the sand.
-    st.word("ktekyuh", 975, S - 4)
+    st.word("ktekyum", 975, S - 4)
     st.prop(968, ON, ROCK)
     st.word("hato", 984, S - 2)
     st.word("hato", 992, S - 3)
