@@ -455,7 +455,10 @@ def boardwalk(st):
     for c in (942, 957, 974, 981):
         st.word("banana", c, S - 11)
     # Below: the chain ball, and pigeons flying in along the sand.
-    st.word("ktekyum", 975, S - 4)
+    st.word("ktekyuh", 975, S - 4)
+    # Over the pond a second, turning the other way, dips into the water: its top
+    # stays more than two cells under the boardwalk's floor.
+    st.word("ktekyum", 944, S - 3)
     st.prop(968, ON, ROCK)
     st.word("hato", 984, S - 2)
     st.word("hato", 992, S - 3)
