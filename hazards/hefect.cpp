@@ -6,7 +6,9 @@
 #include "app/globals.h"
 #include "app/text.h"
 #include "platform/video.h"
+#include "player/kikuo_table.h"
 #include "world/caption_notes.h"
+#include "world/collision.h"
 
 namespace {
 
@@ -35,8 +37,31 @@ struct HefectTable {
   double captionPictureH = 320;
   double captionX = 256.0, captionY = 192.0 - 96.0;
   int sceneryDrawOrder = 1210;  // behind the tiles, in front of the background
+  double cellSize = 32.0;
+  int waterCells = 10;  // a water picture's width in columns
 };
 constexpr HefectTable kFx;
+
+bool IsWaterCell(int v) {
+  for (int w : kikuo::kK.wadeCells)
+    if (v == w) return true;
+  return false;
+}
+
+// A water picture spans ten columns centred on x, over the wading cells of the
+// row below y. A pool whose length is not a whole number of pictures ends inside
+// its last one: the map x where the pool ends there, or -1 when it runs on.
+double PoolEnd(double x, double y) {
+  const double cell = kFx.cellSize;
+  const double left = x - kFx.waterCells * cell / 2;
+  const double below = y + cell;
+  if (!IsWaterCell(CellAt(left + cell / 2, below))) return -1.0;
+  for (int i = 1; i < kFx.waterCells; ++i) {
+    const double cx = left + (i + 0.5) * cell;
+    if (!IsWaterCell(CellAt(cx, below))) return left + i * cell;
+  }
+  return -1.0;
+}
 
 }  // namespace
 
@@ -59,10 +84,12 @@ C_hefect::C_hefect(double px, double py, int kind, double facing, int index) : e
     case kWater:
       drawOrder = kFx.groundDrawOrder;
       pic = g_hugePics[kind == kSand ? kFx.sandCell : kFx.waterCell];
+      if (kind == kWater) poolEnd = PoolEnd(x, y);
       break;
     case kRiver:
       drawOrder = kFx.groundDrawOrder;
       pic = g_hugePics[kFx.riverCell];
+      poolEnd = PoolEnd(x, y);
       break;
     case kLink:
       centreX = x;
@@ -110,6 +137,12 @@ void C_hefect::update() {
 }
 
 void C_hefect::draw() {
+  if (poolEnd >= 0) {
+    plat::SetClipBox(0, 0, static_cast<int>(poolEnd - g_scrollX), plat::kScreenH);
+    C_chara::draw();
+    plat::ClearClipBox();
+    return;
+  }
   C_chara::draw();
   if (effectKind != kCaption || g_lang == Lang::Ja) return;
   // The English line over the banner's Japanese one: the note's centre is the

@@ -16,4 +16,7 @@ class C_hefect : public C_chara {
   double swingSpeed = 0.0;
   double centreX = 0.0, centreY = 0.0;
   double radius = 0.0;
+  // Water: the right edge of the pool under it (map x), past which the picture is
+  // cut, or a negative value where the pool runs on past the picture.
+  double poolEnd = -1.0;
 };

@@ -59,6 +59,10 @@ using Colour = std::uint32_t;  // 0x00RRGGBB
 Colour MakeColour(int r, int g, int b);
 // Filled rectangle from (x1, y1) inclusive to (x2, y2) exclusive, in the current blend mode.
 void FillBox(int x1, int y1, int x2, int y2, Colour c);
+// Draws until ClearClipBox() change only pixels from (x1, y1) inclusive to (x2, y2)
+// exclusive (a picture cut where what it shows ends).
+void SetClipBox(int x1, int y1, int x2, int y2);
+void ClearClipBox();
 
 // Default-font text with its top-left corner at (x, y).
 void DrawString(int x, int y, const std::string& text, Colour c);

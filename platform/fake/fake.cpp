@@ -193,6 +193,17 @@ void FillBox(int x1, int y1, int x2, int y2, Colour col) {
   c.colour = col;
   fake::RecordDraw(c);
 }
+void SetClipBox(int x1, int y1, int x2, int y2) {
+  Call c{Op::ClipBox};
+  c.i1 = x1;
+  c.i2 = y1;
+  c.i3 = x2;
+  c.i4 = y2;
+  fake::RecordDraw(c);
+}
+void ClearClipBox() {
+  fake::RecordDraw({Op::ClearClip});
+}
 void DrawString(int x, int y, const std::string& text, Colour col) {
   Call c{Op::DrawString, -1, static_cast<float>(x), static_cast<float>(y)};
   c.colour = col;

@@ -16,6 +16,8 @@ enum class Op {
   Blend,
   Filter,
   FillBox,
+  ClipBox,    // i1..i4 the box
+  ClearClip,
   DrawString,
   Log,
   SoundVolume,

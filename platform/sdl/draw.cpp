@@ -150,4 +150,23 @@ void FillBox(int x1, int y1, int x2, int y2, Colour c) {
   SDL_RenderFillRect(r, &rect);
 }
 
+void SetClipBox(int x1, int y1, int x2, int y2) {
+  SDL_Renderer* r = sdl::Ctx().renderer;
+  if (!r || !sdl::Ctx().drawing) return;
+  // An empty box would read as "no clip" to SDL: draw nothing instead.
+  const SDL_Rect rect{x1, y1, x2 > x1 ? x2 - x1 : 0, y2 > y1 ? y2 - y1 : 0};
+  if (rect.w == 0 || rect.h == 0) {
+    const SDL_Rect none{-1, -1, 1, 1};
+    SDL_RenderSetClipRect(r, &none);
+    return;
+  }
+  SDL_RenderSetClipRect(r, &rect);
+}
+
+void ClearClipBox() {
+  SDL_Renderer* r = sdl::Ctx().renderer;
+  if (!r || !sdl::Ctx().drawing) return;
+  SDL_RenderSetClipRect(r, nullptr);
+}
+
 }  // namespace plat

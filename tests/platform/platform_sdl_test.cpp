@@ -469,6 +469,26 @@ TEST_F(PlatformSdl, BoxesExcludeTheirFarEdgesAndHonourTheBlendParameter) {
   EXPECT_NEAR(static_cast<int>(mixed & 255), 64, 2);
 }
 
+// A clip box keeps draws inside it, an empty one keeps them all out, and
+// clearing it lets them reach the whole target again.
+TEST_F(PlatformSdl, ClipBoxesCutDrawsUntilCleared) {
+  plat::SetClipBox(20, 10, 40, 30);
+  plat::FillBox(0, 0, 100, 100, kWhiteC);
+  plat::SetClipBox(60, 60, 60, 80);  // empty
+  plat::FillBox(50, 50, 100, 100, kRedC);
+  plat::ClearClipBox();
+  plat::FillBox(200, 200, 210, 210, kBlueC);
+  const Picture p = Shot();
+  EXPECT_EQ(p.At(20, 10), kWhiteC);
+  EXPECT_EQ(p.At(39, 29), kWhiteC);
+  EXPECT_EQ(p.At(19, 10), kBlack);
+  EXPECT_EQ(p.At(40, 29), kBlack);
+  EXPECT_EQ(p.At(39, 30), kBlack);
+  EXPECT_EQ(p.At(60, 60), kBlack);
+  EXPECT_EQ(p.At(99, 99), kBlack);
+  EXPECT_EQ(p.At(205, 205), kBlueC);
+}
+
 TEST_F(PlatformSdl, RotatedDrawsAreCentredScaledAndTurnClockwise) {
   // One 4 x 2 cell: left half red, right half green.
   std::vector<Rgba> px;

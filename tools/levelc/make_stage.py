@@ -252,7 +252,8 @@ def underpass(st):
     for c in range(w0, w0 + UNDERPASS_WATER):
         st.set(c, S + 3, POND_PEBBLES if (c - w0) % 3 == 1 else POND_TOP)
         st.set(c, S + 4, POND_FILL)
-    for c in range(w0 + 4, w0 + UNDERPASS_WATER - 5, 10):
+    # Water pictures ten columns wide; the last is cut where the water ends.
+    for c in range(w0 + 4, w0 + UNDERPASS_WATER + 4, 10):
         st.word("mizu", c, S + 2)
     # The embankment: over the dry ends of the slopes it would stop a head. Inside,
     # the underpass's tiled walls hide the street behind; rails run along its top.
@@ -499,9 +500,8 @@ def river(st):
         st.ground(c, c, S + 1, SAND)
         st.set(c, S + 1, POND_PEBBLES if (c - c0) % 3 == 1 else POND_TOP)
         st.set(c, S + 2, POND_FILL)
-    for c in range(c0 + 4, c1 - 4, 10):
+    for c in range(c0 + 4, c1 + 4, 10):  # the last picture is cut at the far bank
         st.word("mizu", c, S)
-    st.word("mizu", c1 - 5, S)
     # The footbridge climbs in steps to a high span (out of the pursuer's jump
     # from the water) that runs on to the landing stage; the span before the
     # steps is gone, its stepping stones left in the water for whoever falls.

@@ -127,7 +127,8 @@ class Stage:
 
     def pond(self, c0, c1, top, mat, word=True):
         """A pond one row deep in ground whose surface is row `top`: wading cells
-        on its bottom, the water picture over it ("mizu" needs ten columns)."""
+        on its bottom, the water picture over it (a "mizu" covers ten columns and is
+        cut where the water under it ends)."""
         for c in range(c0, c1 + 1):
             self.ground(c, c, top + 1, mat)
             self.set(c, top + 1, POND_PEBBLES if (c - c0) % 3 == 1 else POND_TOP)
