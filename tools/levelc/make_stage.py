@@ -354,6 +354,7 @@ def street(st):
     st.note("footbridge lift", 695, 734)
     st.platform(695, 699, S - 3, AWNING)
     st.block(700, 712, S - 5, S - 4, BRICK)
+    supports(st, (700, 712), GIRDER_POST)  # the footbridge stands on posts
     st.word("banana", 706, ON)  # under the footbridge: the ground way slides it
     st.word("lifthas", 717, S - 8)
     st.block(722, 734, S - 7, S - 6, BRICK)
