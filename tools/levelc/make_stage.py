@@ -514,8 +514,9 @@ def river(st):
     st.prop(c0 + 1, S, BOAT)
     st.word("sakana", c0 + 6, S + 1)
     st.word("sakana", c1 - 12, S + 1)
-    # The last stretch asks for the most: steps up, peels, a pigeon bobbing at
-    # head height on the high span, missing planks, the landing stage's peel.
+    # The last stretch asks for the most (eight moves in its last 50 columns):
+    # steps up, peels, a pigeon bobbing at head height on the high span and one
+    # hovering over it to stomp, missing planks, the landing stage's peel.
     st.word("banana", c0 + 3, S - 3)
     st.word("banana", c0 + 23, HIGH - 1)
     st.word("hato2", c0 + 33, HIGH - 2)
