@@ -37,28 +37,21 @@ struct HefectTable {
   double captionPictureH = 320;
   double captionX = 256.0, captionY = 192.0 - 96.0;
   int sceneryDrawOrder = 1210;  // behind the tiles, in front of the background
-  double cellSize = 32.0;
-  int waterCells = 10;  // a water picture's width in columns
+  int waterCells = 10;          // a water picture's width in columns
 };
 constexpr HefectTable kFx;
-
-bool IsWaterCell(int v) {
-  for (int w : kikuo::kK.wadeCells)
-    if (v == w) return true;
-  return false;
-}
 
 // A water picture spans ten columns centred on x, over the wading cells of the
 // row below y. A pool whose length is not a whole number of pictures ends inside
 // its last one: the map x where the pool ends there, or -1 when it runs on.
 double PoolEnd(double x, double y) {
-  const double cell = kFx.cellSize;
+  const double cell = kCellSize;
   const double left = x - kFx.waterCells * cell / 2;
   const double below = y + cell;
-  if (!IsWaterCell(CellAt(left + cell / 2, below))) return -1.0;
-  for (int i = 1; i < kFx.waterCells; ++i) {
-    const double cx = left + (i + 0.5) * cell;
-    if (!IsWaterCell(CellAt(cx, below))) return left + i * cell;
+  for (int i = 0; i < kFx.waterCells; ++i) {
+    // A picture whose first column is dry is not over a pool's end: drawn whole.
+    if (!kikuo::IsWadeCell(CellAt(left + (i + 0.5) * cell, below)))
+      return i > 0 ? left + i * cell : -1.0;
   }
   return -1.0;
 }

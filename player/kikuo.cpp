@@ -288,8 +288,7 @@ void C_kikuo::cellStep() {
     const double feet = y + halfH;
     bool wade = false;
     for (double px : {x, x + halfW, x - halfW}) {
-      const int v = CellAt(px, feet);
-      for (int w : kK.wadeCells) wade = wade || v == w;
+      wade = wade || IsWadeCell(CellAt(px, feet));
     }
     if (wade) {
       if (wading == 0) speed = kK.walkSpeed;

@@ -42,6 +42,13 @@ struct KikuoTable {
 };
 inline constexpr KikuoTable kK{};
 
+// A map cell the player wades in (and the water pictures lie over).
+inline bool IsWadeCell(int v) {
+  for (int w : kK.wadeCells)
+    if (v == w) return true;
+  return false;
+}
+
 struct PoseTable {
   Pose stand{1, 1, 10, 0};
   Pose walk{0, 2, 10, 0};
