@@ -16,7 +16,7 @@ struct OptionsTable {
   int drawOrder = 1;  // in front of the menus, behind the fades
   int left = 48, top = 36, right = 464, bottom = 348;
   double titleTop = 46.0;
-  double firstRowTop = 88.0, rowPitch = 32.0, rowH = 28.0;
+  double firstRowTop = 82.0, rowPitch = 25.0, rowH = 24.0;
   double labelLeft = 88.0;
   double barCentreX = 196.0;  // the selection bar behind the label
   double valueCentreX = 378.0;
@@ -27,8 +27,8 @@ struct OptionsTable {
 constexpr OptionsTable kOpt;
 
 const char* const kRowLabels[C_options::kRows] = {
-    "options.music",   "options.effects",  "options.window", "options.sync",
-    "options.warning", "options.language", "options.leave"};
+    "options.music",    "options.effects", "options.window",   "options.sync", "options.warning",
+    "options.language", "options.speed",   "options.holddash", "options.leave"};
 
 // The window size as shown and stepped: 1..max, then fullscreen as max + 1.
 int WindowStep() {
@@ -57,6 +57,10 @@ std::string ValueText(int row) {
       return OnOff(g_options.pursuerWarning);
     case C_options::kLanguage:
       return TextUtf8(g_options.language == Lang::Ja ? "options.lang_ja" : "options.lang_en");
+    case C_options::kSpeed:
+      return std::to_string(g_options.gameSpeed) + "%";
+    case C_options::kHoldDash:
+      return OnOff(g_options.holdToDash);
     default:
       return "";
   }
@@ -107,6 +111,14 @@ void C_options::change(int row, int step) {
       break;
     case kLanguage:
       g_options.language = g_options.language == Lang::Ja ? Lang::En : Lang::Ja;
+      break;
+    case kSpeed:
+      // Right is faster; the ends do not wrap.
+      g_options.gameSpeed =
+          std::clamp(g_options.gameSpeed + step * kGameSpeedStep, kGameSpeedMin, kGameSpeedFull);
+      break;
+    case kHoldDash:
+      g_options.holdToDash = !g_options.holdToDash;
       break;
     default:
       return;

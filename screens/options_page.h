@@ -1,6 +1,6 @@
 // The options page over the title menu: music and effects volume, window size,
-// display sync, the pursuer warning and the language, each heard or seen at
-// once; leaving writes the options file.
+// display sync, the pursuer warning, the language and the assists (game speed,
+// hold to dash), each heard or seen at once; leaving writes the options file.
 #pragma once
 #include <cstdint>
 
@@ -10,7 +10,7 @@
 class C_options : public C_obj {
  public:
   static constexpr int kMusic = 0, kEffects = 1, kWindow = 2, kSync = 3, kWarning = 4,
-                       kLanguage = 5, kLeave = 6, kRows = 7;
+                       kLanguage = 5, kSpeed = 6, kHoldDash = 7, kLeave = 8, kRows = 9;
   C_options();
   ~C_options() override;
   void update() override;

@@ -89,17 +89,49 @@ TEST_F(PagesTest, TheOptionsPageStepsEachRowAndEveryChangeActsAtOnce) {
   }
   EXPECT_EQ(g_options.windowScale, 1) << "the smallest whole multiple, left of all";
   EXPECT_EQ(page.lifeState, 0);
-  Tap(&page, KEY_DOWN);
-  Tap(&page, KEY_DOWN);  // the last row: no further
-  EXPECT_EQ(page.cursor, C_options::kLeave);
+  for (int row = page.cursor; row <= C_options::kRows; ++row) Tap(&page, KEY_DOWN);
+  EXPECT_EQ(page.cursor, C_options::kLeave) << "the last row: no further";
   Tap(&page, KEY_Z);
   EXPECT_EQ(page.lifeState, 2) << "left";
+}
+
+TEST_F(PagesTest, TheAssistRowsStepTheGameSpeedBetweenItsEndsAndToggleHoldToDash) {
+  C_options page;
+  Step(&page, {});
+  while (page.cursor < C_options::kSpeed) Tap(&page, KEY_DOWN);
+  // Key, then the speed after it: full speed is the top, 60% the bottom.
+  const std::pair<int, int> steps[] = {{KEY_RIGHT, 100}, {KEY_LEFT, 90}, {KEY_LEFT, 80},
+                                       {KEY_LEFT, 70},   {KEY_LEFT, 60}, {KEY_LEFT, 60},
+                                       {KEY_RIGHT, 70}};
+  for (const auto& [key, speed] : steps) {
+    Tap(&page, key);
+    EXPECT_EQ(g_options.gameSpeed, speed);
+    // Drawn in the sprite font in both languages, the percent sign included.
+    for (Lang lang : {Lang::Ja, Lang::En}) {
+      g_lang = lang;
+      g_glyphMisses = 0;
+      page.draw();
+      EXPECT_EQ(g_glyphMisses, 0) << speed;
+    }
+    g_lang = Lang::Ja;
+  }
+  Tap(&page, KEY_DOWN);
+  EXPECT_EQ(page.cursor, C_options::kHoldDash);
+  EXPECT_FALSE(g_options.holdToDash);
+  Tap(&page, KEY_Z);
+  EXPECT_TRUE(g_options.holdToDash);
+  Tap(&page, KEY_LEFT);
+  EXPECT_FALSE(g_options.holdToDash);
+  Tap(&page, KEY_RIGHT);
+  Tap(&page, KEY_DOWN);
+  Tap(&page, KEY_Z);  // leaving writes them
+  EXPECT_NE(dir_.Read("options.txt").find("speed=70\nholddash=1\n"), std::string::npos);
 }
 
 TEST_F(PagesTest, TheOptionsPageTakesClicksAndTheJumpKeyLeaves) {
   C_options page;
   Step(&page, {});
-  const int musicY = 88 + 10, effectsY = 88 + 32 + 10;
+  const int musicY = 82 + 10, effectsY = 82 + 25 + 10;
   Step(&page, {}, 1, 100, musicY);  // the left half steps down
   Step(&page, {});
   EXPECT_EQ(g_options.musicVolume, 9);
