@@ -229,5 +229,8 @@ const TextEntry kTextEn[] = {
     {"kconf.capture3", "want to use."},
     {"kconf.cancel", "Esc: cancel"},
     {"msg.save_failed_screen", "Could not save."},
+    // the countdown's reminder under the player (sprite font)
+    {"prompt.dash", "{R}{R} to dash!"},
+    {"prompt.caught", "Don't let Kaede catch you!"},
 };
 const std::size_t kTextEnCount = sizeof kTextEn / sizeof kTextEn[0];

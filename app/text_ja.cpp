@@ -207,5 +207,8 @@ const TextEntry kTextJa[] = {
     {"kconf.capture3", "押してください"},
     {"kconf.cancel", "Escでやめる"},
     {"msg.save_failed_screen", "セーブできませんでした"},
+    // the countdown's reminder under the player (sprite font)
+    {"prompt.dash", "{R}{R}でダッシュ！"},
+    {"prompt.caught", "楓に捕まったらおしまい！"},
 };
 const std::size_t kTextJaCount = sizeof kTextJa / sizeof kTextJa[0];

@@ -7,6 +7,7 @@
 #include "app/text.h"
 #include "platform/audio.h"
 #include "platform/video.h"
+#include "player/dash_prompt.h"
 #include "screens/fades.h"
 #include "screens/howto.h"
 #include "screens/ui.h"
@@ -105,6 +106,7 @@ void C_hefect2::resume() {
 
 void C_hefect2::draw() {
   C_chara::draw();
+  if (kind == kCountdown) DrawDashPrompt();
   if (kind != kPauseMenu) return;
   ui::MenuLabel(Text("pause.howto"), x - g_scrollX + kOv.howtoLabelDx,
                 y - g_scrollY + kOv.howtoLabelMiddle, menuChoice == kOv.howtoChoice,
