@@ -31,9 +31,10 @@ extern Options g_options;
 
 constexpr int kMaxVolume = 10;
 
-// Reads the options file. A missing or damaged file leaves the defaults (the
-// language then follows the system locale) and prints one message naming it,
-// or hands it to `message` (empty when there is nothing to say) to print later.
+// Reads the options file. A missing file leaves the defaults (the language then
+// follows the system locale); a damaged one keeps its good lines and the
+// defaults for the rest. Either prints one message naming the file with its
+// folder, or hands it to `message` (empty when there is nothing to say).
 void LoadOptions(std::string* message = nullptr);
 // Writes the options file whole (atomic replace); on failure one stderr line names
 // the file and the result is false, for the screen to show its own message.
@@ -47,8 +48,8 @@ int MaxWindowScale();
 // The language of the system locale (LC_ALL, LC_MESSAGES, LANG): Japanese for
 // "ja...", else English.
 Lang LocaleLanguage();
-// The file's text into `out` (a language the file does not name follows the
-// locale); false with `error` naming the first bad line, `out` untouched.
+// The file's good lines into `out`, defaults for the rest (a language the file
+// does not name follows the locale); false with `error` naming every bad line.
 bool ParseOptions(const std::string& text, Options* out, std::string* error);
 std::string OptionsText(const Options& o);
 // The window's scale when it opens: the stored one, or the largest up to 3,
