@@ -1,6 +1,7 @@
 #include "app/dash_assist.h"
 
 #include "app/globals.h"
+#include "app/run_assists.h"
 #include "player/kikuo.h"
 
 namespace {
@@ -60,8 +61,13 @@ void C_dashassist::apply(FrameInput* in, const DashView& view) {
   }
 }
 
+C_dashassistinput::~C_dashassistinput() {
+  NoteDashAssistOn(false);
+}
+
 FrameInput C_dashassistinput::next() {
   FrameInput in = inner_->next();
+  NoteDashAssistOn(*on_);
   if (*on_) assist_.apply(&in, PlayerDashView());
   return in;
 }

@@ -39,6 +39,7 @@ class C_dashassist {
 class C_dashassistinput : public C_inputsource {
  public:
   C_dashassistinput(C_inputsource* inner, const bool* on) : inner_(inner), on_(on) {}
+  ~C_dashassistinput() override;
   FrameInput next() override;
 
  private:

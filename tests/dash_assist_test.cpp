@@ -14,6 +14,7 @@
 #include "app/input_record.h"
 #include "app/input_script.h"
 #include "app/input_source.h"
+#include "app/run_assists.h"
 #include "player/kikuo.h"
 #include "tests/hazard_fixture.h"
 
@@ -137,6 +138,7 @@ class HoldToDashRunTest : public HazardTest {
   };
   void TearDown() override {
     SetInputSource(nullptr);
+    ForgetRunAssists();
     HazardTest::TearDown();
   }
   // Runs `frames` frames from a fresh start with input from `source`.

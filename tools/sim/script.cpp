@@ -78,7 +78,7 @@ const char* Usage() {
          "reads options.txt or the locale, so its traces do not depend on the machine).\n"
          "--assist-dash: the hold-to-dash assist turns held directions into the dash's\n"
          "taps (a --record holds them). --assist-speed PCT: the game speed assist (100, 90,\n"
-         "80, 70 or 60), only shown: frames run on virtual time anyway.\n"
+         "80, 70 or 60), shown on the result screen; frames run on virtual time anyway.\n"
          "--steer reads one line of inputs per frame from stdin (as an input-script line\n"
          "without its frame range; an empty line presses nothing) and answers each with\n"
          "its trace line on stdout, so a program can play the game. The line \"fork\"\n"

@@ -45,7 +45,7 @@ struct Options {
   bool steer = false;    // input from stdin, one line a frame; trace lines to stdout
   // Assists, off unless asked for (the runner never reads options.txt): the
   // hold-to-dash taps made from the given input, and the game speed, which on
-  // virtual time changes only what is shown.
+  // virtual time only shows on the result screen.
   bool assistDash = false;
   int assistSpeed = 100;
   bool help = false;
