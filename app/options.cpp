@@ -31,6 +31,7 @@ struct Field {
   int Options::*number;  // or null for a yes/no field
   bool Options::*flag;
   int lo, hi;
+  int step = 1;  // the values from lo that the field takes
 };
 const Field kFields[] = {
     {"music", &Options::musicVolume, nullptr, 0, kMaxVolume},
@@ -39,16 +40,18 @@ const Field kFields[] = {
     {"fullscreen", nullptr, &Options::fullscreen, 0, 1},
     {"sync", nullptr, &Options::displaySync, 0, 1},
     {"warning", nullptr, &Options::pursuerWarning, 0, 1},
+    {"speed", &Options::gameSpeed, nullptr, kGameSpeedMin, kGameSpeedFull, kGameSpeedStep},
+    {"holddash", nullptr, &Options::holdToDash, 0, 1},
 };
 
-bool ParseSmallInt(const std::string& s, int lo, int hi, int* out) {
+bool ParseSmallInt(const std::string& s, int lo, int hi, int step, int* out) {
   if (s.empty() || s.size() > 3) return false;
   int v = 0;
   for (char c : s) {
     if (c < '0' || c > '9') return false;
     v = v * 10 + (c - '0');
   }
-  if (v < lo || v > hi) return false;
+  if (v < lo || v > hi || (v - lo) % step != 0) return false;
   *out = v;
   return true;
 }
@@ -86,7 +89,7 @@ bool ReadLine(const std::string& line, Options* o, bool* sawLanguage) {
   for (const Field& f : kFields) {
     if (name != f.name) continue;
     int v = 0;
-    if (!ParseSmallInt(value, f.lo, f.hi, &v)) return false;
+    if (!ParseSmallInt(value, f.lo, f.hi, f.step, &v)) return false;
     if (f.number)
       o->*f.number = v;
     else

@@ -10,6 +10,9 @@ namespace plat {
 struct WindowMode;
 }
 
+// The game speed's choices, in percent of its 60 steps a second.
+constexpr int kGameSpeedMin = 60, kGameSpeedStep = 10, kGameSpeedFull = 100;
+
 struct Options {
   int musicVolume = 10;    // 0..10, 10 is the game's own level
   int effectsVolume = 10;  // 0..10
@@ -18,6 +21,10 @@ struct Options {
   bool displaySync = true;     // present in step with a 60 Hz display
   bool pursuerWarning = true;  // the marker at the left edge when she is close behind
   Lang language = Lang::Ja;
+  // Assists a player may choose: the game at a share of its 60 steps a second
+  // (logic unchanged), and a held direction turned into the dash's double tap.
+  int gameSpeed = kGameSpeedFull;
+  bool holdToDash = false;
 };
 
 extern Options g_options;

@@ -218,6 +218,8 @@ const TextEntry kTextEn[] = {
     {"options.off", "Off"},
     {"options.lang_ja", "日本語"},
     {"options.lang_en", "English"},
+    {"options.speed", "Game speed"},
+    {"options.holddash", "Hold to dash"},
     {"options.leave", "Back"},
     {"options.hint", "←→: change   {A} / Enter: select   Esc: back"},
     {"kconf.idle1", "Arrow keys:"},

@@ -196,6 +196,8 @@ const TextEntry kTextJa[] = {
     {"options.off", "オフ"},
     {"options.lang_ja", "日本語"},
     {"options.lang_en", "Ｅｎｇｌｉｓｈ"},
+    {"options.speed", "ゲームスピード"},
+    {"options.holddash", "おしっぱなしダッシュ"},
     {"options.leave", "もどる"},
     {"options.hint", "←→: かえる  {A}/Enter: けってい  Esc: もどる"},
     {"kconf.idle1", "↑↓←→で"},

@@ -55,6 +55,10 @@ std::string ValueText(OptionId id) {
       return OnOff(g_options.pursuerWarning);
     case OptionId::Language:
       return TextUtf8(g_options.language == Lang::Ja ? "options.lang_ja" : "options.lang_en");
+    case OptionId::Speed:
+      return std::to_string(g_options.gameSpeed) + "%";
+    case OptionId::HoldDash:
+      return OnOff(g_options.holdToDash);
     case OptionId::Fullscreen:
       return OnOff(g_options.fullscreen);
     case OptionId::Leave:
@@ -123,6 +127,14 @@ void C_options::change(int row, int step) {
       break;
     case OptionId::Language:
       g_options.language = g_options.language == Lang::Ja ? Lang::En : Lang::Ja;
+      break;
+    case OptionId::Speed:
+      // Right is faster; the ends do not wrap.
+      g_options.gameSpeed =
+          std::clamp(g_options.gameSpeed + step * kGameSpeedStep, kGameSpeedMin, kGameSpeedFull);
+      break;
+    case OptionId::HoldDash:
+      g_options.holdToDash = !g_options.holdToDash;
       break;
     case OptionId::Fullscreen:
       g_options.fullscreen = !g_options.fullscreen;

@@ -1,7 +1,7 @@
 // The options page over the title menu: music and effects volume, window size,
-// display sync, the pursuer warning, the language and fullscreen, each heard or
-// seen at once. The file is written when the page is left by any way at all
-// (its own row, Escape, the jump key, quitting the game or closing the window).
+// display sync, the pursuer warning, the language, the assists (game speed, hold
+// to dash) and fullscreen, each heard or seen at once. The file is written when the page is left by
+// any way at all (its own row, Escape, the jump key, quitting the game or closing the window).
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -10,7 +10,18 @@
 #include "world/obj.h"
 
 // What a row of the page sets.
-enum class OptionId { Music, Effects, Window, Sync, Warning, Language, Fullscreen, Leave };
+enum class OptionId {
+  Music,
+  Effects,
+  Window,
+  Sync,
+  Warning,
+  Language,
+  Speed,     // an assist: the game at a share of its steps a second
+  HoldDash,  // an assist: a held direction dashes
+  Fullscreen,
+  Leave
+};
 
 struct OptionRow {
   OptionId id;

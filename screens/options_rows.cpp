@@ -8,6 +8,7 @@ const OptionRow kDesktopRows[] = {
     {OptionId::Music, "options.music"},           {OptionId::Effects, "options.effects"},
     {OptionId::Window, "options.window"},         {OptionId::Sync, "options.sync"},
     {OptionId::Warning, "options.warning"},       {OptionId::Language, "options.language"},
+    {OptionId::Speed, "options.speed"},           {OptionId::HoldDash, "options.holddash"},
     {OptionId::Fullscreen, "options.fullscreen"}, {OptionId::Leave, "options.leave"},
 };
 

@@ -72,10 +72,13 @@ TEST_F(OptionsTest, EveryOptionSurvivesASaveAndALoad) {
   chosen.displaySync = false;
   chosen.pursuerWarning = false;
   chosen.language = Lang::En;  // not the locale's: the file decides
+  chosen.gameSpeed = 70;
+  chosen.holdToDash = true;
   g_options = chosen;
   ASSERT_TRUE(SaveOptions());
   EXPECT_EQ(dir_.Read("options.txt"),
-            "music=0\neffects=7\nwindow=2\nfullscreen=1\nsync=0\nwarning=0\nlanguage=en\n");
+            "music=0\neffects=7\nwindow=2\nfullscreen=1\nsync=0\nwarning=0\nspeed=70\n"
+            "holddash=1\nlanguage=en\n");
   g_options = Options{};
   EXPECT_EQ(LoadCapturingStderr(), "");
   EXPECT_EQ(OptionsText(g_options), OptionsText(chosen));
@@ -102,6 +105,11 @@ TEST_F(OptionsTest, ABadLineCostsOnlyItsOwnSettingWithOneMessageNamingTheFileInI
       {"empty value", "sync=\n", defaults, "line 1 is"},
       {"flag beyond 0 and 1", "fullscreen=2\n", defaults, "line 1 is"},
       {"unknown language", "language=fr\n", defaults, "line 1 is"},
+      {"speed between the steps", "speed=85\n", defaults, "line 1 is"},
+      {"speed below the slowest", "speed=50\n", defaults, "line 1 is"},
+      {"speed above full", "speed=110\n", defaults, "line 1 is"},
+      {"speed as a share", "speed=0.8\n", defaults, "line 1 is"},
+      {"hold to dash beyond 0 and 1", "holddash=2\n", defaults, "line 1 is"},
       {"unknown name", "volume=5\n", defaults, "line 1 is"},
       {"no equals sign", "music 5\n", defaults, "line 1 is"},
       {"blank around the name", " music=5\n", defaults, "line 1 is"},
@@ -146,6 +154,24 @@ TEST_F(OptionsTest, AFileMayLeaveNamesOutAndUseCrLfLineEnds) {
   EXPECT_FALSE(g_options.pursuerWarning);
   EXPECT_EQ(g_options.musicVolume, 10);
   EXPECT_EQ(g_options.language, Lang::Ja);  // not in the file: the locale's
+}
+
+TEST_F(OptionsTest, EveryGameSpeedReadsAndAnOlderFileKeepsTheAssistsOff) {
+  LocaleEnv locale(nullptr, nullptr, "ja_JP.UTF-8");
+  for (int speed : {100, 90, 80, 70, 60}) {
+    dir_.Write("options.txt", "holddash=1\nspeed=" + std::to_string(speed) + "\n");
+    EXPECT_EQ(LoadCapturingStderr(), "") << speed;
+    EXPECT_EQ(g_options.gameSpeed, speed);
+    EXPECT_TRUE(g_options.holdToDash);
+  }
+  // What the game wrote before the assists: every line read, both assists off.
+  dir_.Write("options.txt",
+             "music=4\neffects=7\nwindow=2\nfullscreen=0\nsync=0\nwarning=0\nlanguage=en\n");
+  EXPECT_EQ(LoadCapturingStderr(), "");
+  EXPECT_EQ(g_options.gameSpeed, 100);
+  EXPECT_FALSE(g_options.holdToDash);
+  EXPECT_EQ(g_options.musicVolume, 4);
+  EXPECT_EQ(g_options.language, Lang::En);
 }
 
 TEST_F(OptionsTest, WithoutAFileTheLanguageFollowsTheLocale) {

@@ -104,11 +104,45 @@ TEST_F(PagesTest, TheOptionsPageStepsEachRowAndEveryChangeActsAtOnce) {
 
 TEST_F(PagesTest, TheRowsComeFromTheTargetsTableWithNewRowsAfterTheOldOnes) {
   const OptionRows rows = TargetOptionRows();
-  const OptionId order[] = {OptionId::Music,      OptionId::Effects, OptionId::Window,
-                            OptionId::Sync,       OptionId::Warning, OptionId::Language,
-                            OptionId::Fullscreen, OptionId::Leave};
+  const OptionId order[] = {OptionId::Music, OptionId::Effects,  OptionId::Window,
+                            OptionId::Sync,  OptionId::Warning,  OptionId::Language,
+                            OptionId::Speed, OptionId::HoldDash, OptionId::Fullscreen,
+                            OptionId::Leave};
   ASSERT_EQ(rows.count, sizeof order / sizeof order[0]);
   for (size_t i = 0; i < rows.count; ++i) EXPECT_EQ(rows.rows[i].id, order[i]) << i;
+}
+
+TEST_F(PagesTest, TheAssistRowsStepTheGameSpeedBetweenItsEndsAndToggleHoldToDash) {
+  C_options page;
+  Step(&page, {});
+  ToRow(&page, OptionId::Speed, Tap);
+  // Key, then the speed after it: full speed is the top, 60% the bottom.
+  const std::pair<int, int> steps[] = {{KEY_RIGHT, 100}, {KEY_LEFT, 90}, {KEY_LEFT, 80},
+                                       {KEY_LEFT, 70},   {KEY_LEFT, 60}, {KEY_LEFT, 60},
+                                       {KEY_RIGHT, 70}};
+  for (const auto& [key, speed] : steps) {
+    Tap(&page, key);
+    EXPECT_EQ(g_options.gameSpeed, speed);
+    // Drawn in the sprite font in both languages, the percent sign included.
+    for (Lang lang : {Lang::Ja, Lang::En}) {
+      g_lang = lang;
+      g_glyphMisses = 0;
+      page.draw();
+      EXPECT_EQ(g_glyphMisses, 0) << speed;
+    }
+    g_lang = Lang::Ja;
+  }
+  Tap(&page, KEY_DOWN);
+  EXPECT_EQ(page.cursor, page.rowOf(OptionId::HoldDash));
+  EXPECT_FALSE(g_options.holdToDash);
+  Tap(&page, KEY_Z);
+  EXPECT_TRUE(g_options.holdToDash);
+  Tap(&page, KEY_LEFT);
+  EXPECT_FALSE(g_options.holdToDash);
+  Tap(&page, KEY_RIGHT);
+  ToRow(&page, OptionId::Leave, Tap);
+  Tap(&page, KEY_Z);  // leaving writes them
+  EXPECT_NE(dir_.Read("options.txt").find("speed=70\nholddash=1\n"), std::string::npos);
 }
 
 TEST_F(PagesTest, TheOptionsPageTakesClicksAndHoverAndTheJumpKeyLeaves) {

@@ -1,7 +1,8 @@
 // Entry point of the browser build. The page's data package holds the data
 // folder at /data; saves live at /saves, kept in the browser's storage. The
 // browser calls once for every displayed picture (see platform/web.h); the game
-// takes its fixed 60 steps a second from those calls.
+// takes its fixed 60 steps a second from those calls (a share of them at a slower
+// game speed, an option).
 //
 // Arguments (the page turns ?replay=FILE&scene=N&frames=N&fast=1&trace=1 into them):
 // --replay FILE plays an input script back from the start of scene row N,
@@ -21,6 +22,7 @@
 #include "app/globals.h"
 #include "app/input_script.h"
 #include "app/input_source.h"
+#include "app/options.h"
 #include "app/paths.h"
 #include "platform/files.h"
 #include "platform/video.h"
@@ -149,7 +151,7 @@ bool DisplayFrame() {
     g_run.started = true;
   }
   const double now = plat::web::NowMs();
-  int due = g_run.fast ? 1 : g_run.steps.due(now);
+  int due = g_run.fast ? 1 : g_run.steps.due(now, g_options.gameSpeed);
   for (int i = 0; i < due; ++i) {
     bool quit = false;
     if (!Step(&quit)) {
