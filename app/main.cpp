@@ -156,6 +156,7 @@ int main(int argc, char** argv) {
       // The frame that takes the pause press; then nothing runs or draws until
       // the window is back, and the sounds hold still.
       if (PausePressPending() && GameFrame(false) == FrameResult::Quit) break;
+      GameShowAway();
       plat::HoldAllSounds(true);
       while (plat::WaitForWindow(kLoop.awayWaitMs), !plat::WindowActive()) {
         if (plat::PumpMessages()) break;
