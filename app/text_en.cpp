@@ -59,6 +59,10 @@ const TextEntry kTextEn[] = {
     {"result.time_double", "　Time: last two match"},
     {"result.total", "Total"},
     {"result.points", " pts"},
+    {"result.assists", "Assists: "},
+    {"result.assist_speed", "game speed "},
+    {"result.assist_and", ", "},
+    {"result.assist_dash", "hold to dash"},
     // story: who speaks
     {"who.hiiragi", "Hiiragi"},
     {"who.kaede", "Kaede"},
@@ -206,6 +210,7 @@ const TextEntry kTextEn[] = {
     {"howto.door", "Enter a door"},
     {"howto.door.keys", "{U} in front of a door"},
     {"howto.leave", "{A} / Esc: back"},
+    {"howto.assists", "Too fast? Options: game speed, hold to dash"},
     {"options.title", "Options"},
     {"options.music", "Music volume"},
     {"options.effects", "Effects volume"},

@@ -56,6 +56,10 @@ const TextEntry kTextJa[] = {
     {"result.time_double", "　タイム下２ケタゾロ目"},
     {"result.total", "合計"},
     {"result.points", "Ｐ"},
+    {"result.assists", "アシスト："},
+    {"result.assist_speed", "ゲームスピード"},
+    {"result.assist_and", "、"},
+    {"result.assist_dash", "おしっぱなしダッシュ"},
     // story: who speaks
     {"who.hiiragi", "柊"},
     {"who.kaede", "楓"},
@@ -184,6 +188,7 @@ const TextEntry kTextJa[] = {
     {"howto.door", "ドアにはいる"},
     {"howto.door.keys", "ドアの前で {U}"},
     {"howto.leave", "{A}かEscでもどる"},
+    {"howto.assists", "オプション: ゲームスピード・おしっぱなしダッシュ"},
     {"options.title", "オプション"},
     {"options.music", "音楽の音量"},
     {"options.effects", "こうかおんの音量"},

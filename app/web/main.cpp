@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/assets.h"
+#include "app/dash_assist.h"
 #include "app/fixed_steps.h"
 #include "app/game.h"
 #include "app/globals.h"
@@ -46,6 +47,8 @@ struct WebRun {
 
   C_inputscript script;
   C_scriptinput replay{&script, true};
+  C_liveinput live;
+  C_dashassistinput assisted{&live, &g_options.holdToDash};  // live play, the assist when chosen
   C_fixedsteps steps;
   bool started = false;
   int taken = 0;
@@ -115,8 +118,8 @@ void Finish(bool quit) {
       plat::web::ReportToPage("stepMs", g_run.stepMs);
     }
     plat::web::ReportToPage("end", end);
-    SetInputSource(nullptr);
   }
+  SetInputSource(nullptr);
   GameShutdown();
   if (quit) plat::web::ShowGameEnded();
 }
@@ -147,7 +150,8 @@ bool DisplayFrame() {
     GameStartup("", std::string(kWeb.saveFolder) + "/");
     plat::web::ReportToPage("loadedMs", Number(plat::web::NowMs()));
     if (g_run.scene >= 0) g_sceneNo = g_run.scene;
-    if (!g_run.replayPath.empty()) SetInputSource(&g_run.replay);
+    SetInputSource(g_run.replayPath.empty() ? static_cast<C_inputsource*>(&g_run.assisted)
+                                            : &g_run.replay);
     g_run.started = true;
   }
   const double now = plat::web::NowMs();
