@@ -31,7 +31,7 @@ const TextEntry kTextEn[] = {
     {"kconf.attack", "Attack"},
     {"kconf.jump", "Jump"},
     {"kconf.pause", "Pause"},
-    {"kconf.spare", "Unused"},
+    {"kconf.spare", "Assist"},
     {"kconf.default", "Reset to defaults"},
     {"kconf.save", "Save and return"},
     {"kconf.key_space", "Space"},

@@ -28,7 +28,7 @@ const TextEntry kTextJa[] = {
     {"kconf.attack", "こうげき"},
     {"kconf.jump", "ジャンプ"},
     {"kconf.pause", "ポーズ"},
-    {"kconf.spare", "未使用"},
+    {"kconf.spare", "アシスト"},
     {"kconf.default", "初期設定にもどす"},
     {"kconf.save", "セーブしてもどる"},
     {"kconf.key_space", "スペース"},
