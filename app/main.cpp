@@ -111,14 +111,17 @@ int main(int argc, char** argv) {
   }
   std::error_code ec;
   std::filesystem::current_path(folders.data, ec);
-  // The files decode on other cores while the window and the renderer open.
-  PrefetchAssetFiles();
   g_saveRoot = plat::Utf8ToCp932(folders.save);
   // Said once the display is known to be there: without one, that is all there is to say.
   std::string optionsMessage;
   LoadOptions(&optionsMessage);
   plat::InitOptions init;
   init.fullscreen = g_options.fullscreen;
+  // The first frame shows no picture and plays only the title's music: nothing
+  // is decoded before it. From then on the workers decode every sheet and sound
+  // ahead of its first use (the title's own as it is drawn).
+  init.decodeSheetsWhenDrawn = true;
+  init.decodeSoundsWhenPlayed = true;
   // The desktop's size is known only once the display is open: the window is
   // made no larger than it holds.
   init.windowScale = OpeningWindowScale(g_options, 1 << 8);

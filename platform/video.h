@@ -25,6 +25,11 @@ struct InitOptions {
   // presented frame, one file a frame (the browser: its first frames wait only
   // for what they show). The pictures drawn are the same either way.
   bool decodeSheetsWhenDrawn = false;
+  // Windowed only: a sound is decoded when it is first played rather than when it
+  // is loaded (a load only checks that its file opens); a music loop asked for
+  // before its samples are ready starts from the beginning when they are, a few
+  // frames later. Effects wait for their samples, so they sound as ever.
+  bool decodeSoundsWhenPlayed = false;
 };
 
 // Returns false when the window or the draw target cannot be made, or when

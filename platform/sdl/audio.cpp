@@ -10,6 +10,11 @@
 // The device opens with the first frame (or the first sound played, or the first
 // file only the library can load), not at Init: loading needs no device, and an
 // open device's thread would take processor time from the loading.
+// With decodeSoundsWhenPlayed (the desktop's window) a load only checks that the
+// file is there; the prefetch workers decode it after the first frame, and its
+// first play takes their samples (waiting for them, or decoding on the spot),
+// except a music loop whose samples are not ready yet: it is kept as playing and
+// starts from the beginning with the first frame after they are.
 // Without an audio device (or headless) handles still exist, calls are journalled
 // and play state is tracked, but nothing sounds.
 #include "platform/audio.h"
@@ -18,6 +23,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -54,9 +61,10 @@ struct Sound {
   // Silent bookkeeping, so IsSoundPlaying answers the same without a device:
   // a play counts as running from its start until StopSound.
   bool silentPlaying = false;
-#ifdef __EMSCRIPTEN__
-  bool silentLoop = false;  // started looping before the browser had decoded it
-#endif
+  bool silentLoop = false;  // started looping before its samples were there
+  // Decoded when first played (decodeSoundsWhenPlayed): its file, until then.
+  bool late = false;
+  std::string path;
 };
 
 struct AudioState {
@@ -139,6 +147,35 @@ bool Audible(const Sound& s) {
   return s.chunk && g_audio.deviceOpen;
 }
 
+// What the usual load refuses at once: a file that is not there, or empty.
+bool SoundFileThere(const std::string& path) {
+  std::error_code ec;
+  const std::filesystem::path p = std::filesystem::u8path(Cp932ToUtf8(path));
+  return std::filesystem::is_regular_file(p, ec) && std::filesystem::file_size(p, ec) > 0 && !ec;
+}
+
+// A late sound's samples: the worker's (waited for) or decoded here. A file
+// that turns out not to be a sound leaves it silent, and says so.
+void Attach(Sound* s) {
+  s->late = false;
+  const std::string path = std::move(s->path);
+  s->path.clear();
+  SoundFile file;
+  if (!TakePrefetchedSound(path, &file)) file = ReadSoundFile(path);
+  if (file.read) s->chunk = MakeChunk(&file, s);
+  if (!s->chunk && MayHaveDevice())
+    std::fprintf(stderr, "quillomere: cannot decode the sound %s\n", Cp932ToUtf8(path).c_str());
+}
+
+// Starts the next of the sound's buffers from the beginning.
+void Start(Sound* s, Play mode) {
+  const int ch = Channel(*s, s->next);
+  s->next = (s->next + 1) % kSoundBuffers;
+  Mix_HaltChannel(ch);
+  Mix_Volume(ch, MixVolume(*s));
+  Mix_PlayChannel(ch, s->chunk, mode == Play::Loop ? -1 : 0);
+}
+
 }  // namespace
 
 void InitAudio() {
@@ -161,6 +198,22 @@ void InitAudio() {
 
 void OpenAudioDevice() {
   if (g_audio.mixInit) OpenDevice();
+}
+
+void StartReadyLoops() {
+  for (Sound& s : g_audio.sounds) {
+    if (!s.late || !s.silentPlaying || !s.silentLoop || !MayHaveDevice()) continue;
+    if (PrefetchedSoundWaits(s.path)) continue;
+    Attach(&s);
+    if (!s.chunk || !OpenDevice()) continue;
+    s.silentPlaying = false;
+    Start(&s, Play::Loop);
+    if (g_audio.holding) {  // the window is away: it waits with the rest
+      const int ch = Channel(s, (s.next + kSoundBuffers - 1) % kSoundBuffers);
+      Mix_Pause(ch);
+      g_audio.held.push_back(ch);
+    }
+  }
 }
 
 void ShutdownAudio() {
@@ -249,6 +302,16 @@ void PrefetchSounds(const std::vector<std::string>& paths) {
 }
 
 int LoadSound(const std::string& path) {
+  if (sdl::Ctx().soundsWhenPlayed && sdl::MayHaveDevice()) {
+    if (!sdl::SoundFileThere(path)) return -1;
+    sdl::Sound s;
+    s.firstChannel = static_cast<int>(g_audio.sounds.size()) * kSoundBuffers;
+    s.late = true;
+    s.path = path;
+    if (g_audio.deviceOpen) Mix_AllocateChannels(s.firstChannel + kSoundBuffers);
+    g_audio.sounds.push_back(std::move(s));
+    return static_cast<int>(g_audio.sounds.size()) - 1;
+  }
   sdl::SoundFile file;
   if (!sdl::TakePrefetchedSound(path, &file)) {
     if (sdl::MayHaveDevice()) {
@@ -325,6 +388,15 @@ void PlaySound(int handle, Play mode, bool fromStart) {
   sdl::Sound* s = sdl::Find(handle);
   if (!s) return;
   JournalSound(handle);
+  if (s->late && sdl::MayHaveDevice()) {
+    if (mode == Play::Loop && sdl::PrefetchedSoundWaits(s->path)) {
+      // Music does not hold the frame up: it starts when its samples are ready.
+      s->silentPlaying = s->silentLoop = true;
+      sdl::PrefetchSoundSoon(s->path);
+      return;
+    }
+    sdl::Attach(s);
+  }
   if (s->chunk) sdl::OpenDevice();  // may leave every sound silent
   if (!sdl::Audible(*s)) {
     s->silentPlaying = true;
@@ -353,11 +425,7 @@ void PlaySound(int handle, Play mode, bool fromStart) {
       if (Mix_Paused(ch)) Mix_HaltChannel(ch);
     }
   }
-  const int ch = sdl::Channel(*s, s->next);
-  s->next = (s->next + 1) % kSoundBuffers;
-  Mix_HaltChannel(ch);
-  Mix_Volume(ch, sdl::MixVolume(*s));
-  Mix_PlayChannel(ch, s->chunk, mode == Play::Loop ? -1 : 0);
+  sdl::Start(s, mode);
 }
 
 void StopSound(int handle) {

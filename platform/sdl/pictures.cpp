@@ -14,9 +14,12 @@
 // pixels until then. Slots are filled in load order after each presented
 // frame, a few megabytes a frame, and a slot whose cell is about to be drawn is
 // filled at once; the first frame waits only for the sheets it shows.
-// With decodeWhenDrawn (the browser, which has no thread to decode on) a load
-// only reads the file and its header; the sheet is decoded and cut when one of
-// its cells is first drawn, or after a presented frame, one file a frame.
+// With decodeWhenDrawn (the browser, which has no thread to decode on, and the
+// desktop's window, whose first frame shows no picture) a load only reads the
+// file and its header; the sheet is decoded and cut when one of its cells is
+// first drawn, or after a presented frame, one file a frame. On the desktop the
+// prefetch workers decode the files meanwhile, from the first presented frame
+// on, and the cut takes what they made.
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -335,9 +338,16 @@ bool PngHeaderSize(const std::string& bytes, int* w, int* h) {
 void CutLateLoad(LateLoad* load) {
   load->done = true;
   std::vector<Cell> cells(static_cast<size_t>(load->total));
-  // Decoded here with its alpha runs, unless an earlier load of the same bytes made the sheet.
+  // Decoded here with its alpha runs, unless an earlier load of the same bytes made
+  // the sheet, or a worker has decoded the same bytes already (or is at it: wait).
   if (!FindSheet(load->file.bytes)) {
-    load->file.decoded = DecodePng(load->file.bytes, &load->file.image, &load->file.runs);
+    PictureFile fetched;
+    if (TakePrefetchedPicture(load->path, &fetched) && fetched.read &&
+        fetched.bytes == load->file.bytes) {
+      load->file = std::move(fetched);
+    } else {
+      load->file.decoded = DecodePng(load->file.bytes, &load->file.image, &load->file.runs);
+    }
   }
   if (CutSheet(&load->file, load->layout, load->mirrored, &cells)) {
     std::copy(cells.begin(), cells.end(), g_cells.begin() + load->first);
@@ -420,7 +430,9 @@ void DecodeNextSheet() {
   g_decodedForDraw = false;
   if (busy) return;
   while (g_nextLate < g_late.size() && g_late[g_nextLate].done) ++g_nextLate;
-  if (g_nextLate < g_late.size()) CutLateFile(g_nextLate);
+  // A file a worker has not finished waits for a later frame rather than hold this one.
+  if (g_nextLate < g_late.size() && !PrefetchedPictureWaits(g_late[g_nextLate].path))
+    CutLateFile(g_nextLate);
 }
 
 void FillSlots() {
@@ -480,7 +492,9 @@ void ShutdownPictures() {
 }  // namespace sdl
 
 void PrefetchPictures(const std::vector<std::string>& paths) {
-  if (sdl::Ctx().decodeWhenDrawn) return;  // nothing is decoded before it is drawn
+  // Without threads nothing is decoded before it is drawn; with them the workers
+  // decode ahead of the draws, once the first frame is out.
+  if (sdl::Ctx().decodeWhenDrawn && !sdl::PrefetchHasThreads()) return;
   sdl::QueuePictures(paths);
 }
 

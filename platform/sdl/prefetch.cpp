@@ -41,9 +41,11 @@ void Run(Job* job, std::unique_lock<std::mutex>* lock);
 struct Pool {
   std::mutex mutex;
   std::condition_variable finished;
-  std::deque<Job> jobs;  // a deque keeps references valid as jobs are added
-  size_t next = 0;       // first job no worker has looked at
+  std::deque<Job> jobs;     // a deque keeps references valid as jobs are added
+  size_t next = 0;          // first job no worker has looked at
+  std::deque<size_t> soon;  // jobs asked for first (a music loop already playing)
   unsigned running = 0;
+  bool held = false;  // no worker starts until the first frame is presented
   std::vector<std::thread> threads;
 
   ~Pool() { Stop(); }
@@ -52,12 +54,14 @@ struct Pool {
     {
       std::lock_guard<std::mutex> lock(mutex);
       next = jobs.size();
+      soon.clear();
     }
     for (std::thread& t : threads) t.join();
     threads.clear();
     jobs.clear();
     next = 0;
     running = 0;
+    held = false;
   }
 };
 Pool g_pool;
@@ -84,11 +88,42 @@ void Run(Job* job, std::unique_lock<std::mutex>* lock) {
 
 void Work() {
   std::unique_lock<std::mutex> lock(g_pool.mutex);
-  while (g_pool.next < g_pool.jobs.size()) {
-    Job& job = g_pool.jobs[g_pool.next++];
-    if (!job.started && !job.dropped) Run(&job, &lock);
+  for (;;) {
+    Job* job = nullptr;
+    if (!g_pool.soon.empty()) {
+      job = &g_pool.jobs[g_pool.soon.front()];
+      g_pool.soon.pop_front();
+    } else if (g_pool.next < g_pool.jobs.size()) {
+      job = &g_pool.jobs[g_pool.next++];
+    } else {
+      break;
+    }
+    if (!job->started && !job->dropped) Run(job, &lock);
   }
   --g_pool.running;
+}
+
+// Starts workers for the jobs left, up to the configured number; the lock is held.
+void StartWorkers() {
+  if (g_pool.held) return;
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const unsigned want = std::min(kPrefetch.maxThreads, cores);
+  const auto waiting = [] { return g_pool.next < g_pool.jobs.size() || !g_pool.soon.empty(); };
+  while (g_pool.running < want && waiting()) {
+    try {
+      g_pool.threads.emplace_back(Work);
+    } catch (const std::system_error&) {
+      break;  // no thread: each load decodes its own file, as without a prefetch
+    }
+    ++g_pool.running;
+  }
+}
+
+Job* Find(Kind kind, const std::string& path) {
+  for (Job& job : g_pool.jobs) {
+    if (job.kind == kind && job.path == path && !job.taken && !job.dropped) return &job;
+  }
+  return nullptr;
 }
 
 void Queue(Kind kind, const std::vector<std::string>& paths) {
@@ -103,31 +138,59 @@ void Queue(Kind kind, const std::vector<std::string>& paths) {
     job.path = path;
     g_pool.jobs.push_back(std::move(job));
   }
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  const unsigned want = std::min(kPrefetch.maxThreads, cores);
-  while (g_pool.running < want && g_pool.next < g_pool.jobs.size()) {
-    try {
-      g_pool.threads.emplace_back(Work);
-    } catch (const std::system_error&) {
-      break;  // no thread: each load decodes its own file, as without a prefetch
-    }
-    ++g_pool.running;
-  }
+  StartWorkers();
 }
 
 // Finds the job, waits for it or runs it here, and marks it handed over.
 Job* Take(Kind kind, const std::string& path, std::unique_lock<std::mutex>* lock) {
-  for (Job& job : g_pool.jobs) {
-    if (job.kind != kind || job.path != path || job.taken || job.dropped) continue;
-    job.taken = true;
-    if (!job.started) Run(&job, lock);
-    g_pool.finished.wait(*lock, [&] { return job.done; });
-    return &job;
-  }
-  return nullptr;
+  Job* job = Find(kind, path);
+  if (!job) return nullptr;
+  job->taken = true;
+  if (!job->started) Run(job, lock);
+  g_pool.finished.wait(*lock, [&] { return job->done; });
+  return job;
 }
 
 }  // namespace
+
+bool PrefetchHasThreads() {
+  return kPrefetch.maxThreads > 0;
+}
+
+void HoldPrefetch() {
+  std::lock_guard<std::mutex> lock(g_pool.mutex);
+  g_pool.held = true;
+}
+
+void ReleasePrefetch() {
+  std::lock_guard<std::mutex> lock(g_pool.mutex);
+  if (!g_pool.held) return;
+  g_pool.held = false;
+  StartWorkers();
+}
+
+bool PrefetchedSoundWaits(const std::string& path) {
+  std::lock_guard<std::mutex> lock(g_pool.mutex);
+  const Job* job = Find(Kind::Sound, path);
+  return job && !job->done;
+}
+
+bool PrefetchedPictureWaits(const std::string& path) {
+  std::lock_guard<std::mutex> lock(g_pool.mutex);
+  const Job* job = Find(Kind::Picture, path);
+  return job && !job->done;
+}
+
+void PrefetchSoundSoon(const std::string& path) {
+  std::lock_guard<std::mutex> lock(g_pool.mutex);
+  for (size_t i = 0; i < g_pool.jobs.size(); ++i) {
+    const Job& job = g_pool.jobs[i];
+    if (job.kind != Kind::Sound || job.path != path || job.taken || job.dropped) continue;
+    if (!job.started) g_pool.soon.push_back(i);
+    break;
+  }
+  StartWorkers();
+}
 
 bool TakePrefetchedPicture(const std::string& path, PictureFile* out) {
   std::unique_lock<std::mutex> lock(g_pool.mutex);

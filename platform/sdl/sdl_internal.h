@@ -16,10 +16,11 @@ namespace plat::sdl {
 
 struct Context {
   bool headless = false;
-  bool software = false;         // the renderer draws on the processor (always when headless)
-  bool drawing = true;           // false: clears, draws and presents do nothing
-  bool drawsAtAll = true;        // false for a whole run started without drawing
-  bool decodeWhenDrawn = false;  // InitOptions::decodeSheetsWhenDrawn
+  bool software = false;          // the renderer draws on the processor (always when headless)
+  bool drawing = true;            // false: clears, draws and presents do nothing
+  bool drawsAtAll = true;         // false for a whole run started without drawing
+  bool decodeWhenDrawn = false;   // InitOptions::decodeSheetsWhenDrawn
+  bool soundsWhenPlayed = false;  // InitOptions::decodeSoundsWhenPlayed
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* target = nullptr;   // the 512 x 384 picture (windowed)
@@ -129,6 +130,17 @@ void QueuePictures(const std::vector<std::string>& paths);
 void QueueSounds(const std::vector<std::string>& paths);
 // Forgets queued sounds (no device to play them); finished or not.
 void DropPrefetchedSounds();
+// False where there are no threads to decode on (the browser).
+bool PrefetchHasThreads();
+// Queued files wait for ReleasePrefetch (after the first presented frame), so
+// that decoding takes no processor time from opening the window and the first frame.
+void HoldPrefetch();
+void ReleasePrefetch();
+// True while the file's queued decode has not finished (running or waiting for a worker).
+bool PrefetchedSoundWaits(const std::string& path);
+bool PrefetchedPictureWaits(const std::string& path);
+// Moves the sound's file ahead of the queue (a music loop asked to play).
+void PrefetchSoundSoon(const std::string& path);
 // Waits for the workers and frees whatever was not taken.
 void ShutdownPrefetch();
 
@@ -137,6 +149,9 @@ void HandleInputEvent(const SDL_Event& e);
 void ShutdownInput();
 
 void InitAudio();
+// Starts each music loop that was asked to play before its samples were ready,
+// once they are (decodeSoundsWhenPlayed); waits for none.
+void StartReadyLoops();
 // Opens the sound device if nobody has yet; called with the first frame.
 void OpenAudioDevice();
 void ShutdownAudio();

@@ -156,6 +156,11 @@ bool Init(const InitOptions& opts) {
   Ctx().headless = opts.headless;
   Ctx().drawing = Ctx().drawsAtAll = !opts.headless || opts.draw;
   Ctx().decodeWhenDrawn = opts.decodeSheetsWhenDrawn;
+  Ctx().soundsWhenPlayed = opts.decodeSoundsWhenPlayed && !opts.headless;
+  // Files decoded ahead of their use wait for the first frame: until then every
+  // core is the window's.
+  if (!opts.headless && (opts.decodeSheetsWhenDrawn || opts.decodeSoundsWhenPlayed))
+    sdl::HoldPrefetch();
   g_quitRequested = false;
   const Uint32 systems =
       opts.headless ? SDL_INIT_TIMER : SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK;
@@ -257,17 +262,20 @@ void Present() {
   // until the first key or click anyway.
   sdl::OpenAudioDevice();
 #endif
-  if (!Ctx().drawing) return;
-  sdl::DrawLogOverlay();
-  if (Ctx().headless) {
-    sdl::RememberPresentedPicture();
+  if (Ctx().drawing) {
+    sdl::DrawLogOverlay();
+    if (Ctx().headless) {
+      sdl::RememberPresentedPicture();
+    } else {
+      sdl::ShowTarget();
+    }
     sdl::FillSlots();
     sdl::DecodeNextSheet();
-    return;
   }
-  sdl::ShowTarget();
-  sdl::FillSlots();
-  sdl::DecodeNextSheet();
+  // The frame is out: the workers may decode ahead now, and music asked for
+  // before its samples were ready starts once they are.
+  sdl::ReleasePrefetch();
+  sdl::StartReadyLoops();
 }
 
 }  // namespace plat

@@ -309,17 +309,20 @@ TEST_F(PlatformSdl, SheetsReachTheirTexturesWholeWhenEverTheyAreFirstDrawn) {
 TEST_F(PlatformSdl, SheetsDecodedWhenFirstDrawnShowWhatLoadsDecodedAtOnceShow) {
   // The browser's way: a load reads only the header; the sheet is cut when a
   // cell of it is drawn (at once) or after a presented frame (one file a frame).
-  // Whatever the order of loads and draws, every frame must match the usual way.
+  // The desktop's: the same, with workers decoding the queued files ahead, whose
+  // results the cuts take. Whatever the order of loads and draws, every frame
+  // must match the usual way.
   const std::string sheet = Sheet();
   std::vector<Rgba> px;
   for (int i = 0; i < 6 * 3; ++i) px.push_back(i % 3 == 0 ? kClear : i % 2 ? kBlue : kWhite);
   const std::string other = Write("other.png", EncodePng(6, 3, px));
-  const auto run = [&](bool late) {
+  const auto run = [&](bool late, bool ahead) {
     plat::Shutdown();
     plat::InitOptions opts;
     opts.headless = true;
     opts.decodeSheetsWhenDrawn = late;
     EXPECT_TRUE(plat::Init(opts));
+    if (ahead) plat::PrefetchPictures({other, sheet});
     int mirroredSmall[4], plain[4], whole = -1, again[4], third[3], wide = -1;
     EXPECT_TRUE(plat::LoadDivPicture(sheet, 4, 2, 2, 4, 2, mirroredSmall, true));
     EXPECT_TRUE(plat::LoadDivPicture(other, 3, 3, 1, 2, 3, third, false));
@@ -351,10 +354,13 @@ TEST_F(PlatformSdl, SheetsDecodedWhenFirstDrawnShowWhatLoadsDecodedAtOnceShow) {
     }
     return frames;
   };
-  const auto usual = run(false);
-  const auto late = run(true);
-  ASSERT_EQ(usual.size(), late.size());
-  for (size_t f = 0; f < usual.size(); ++f) EXPECT_TRUE(usual[f] == late[f]) << "frame " << f;
+  const auto usual = run(false, false);
+  for (bool ahead : {false, true}) {
+    const auto late = run(true, ahead);
+    ASSERT_EQ(usual.size(), late.size());
+    for (size_t f = 0; f < usual.size(); ++f)
+      EXPECT_TRUE(usual[f] == late[f]) << "frame " << f << (ahead ? ", decoded ahead" : "");
+  }
   EXPECT_EQ(usual[4][60], kRedC);  // the scene drew something
 }
 

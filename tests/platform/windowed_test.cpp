@@ -326,6 +326,84 @@ TEST_F(Windowed, TheDeviceOpensWithTheFirstFrameOrTheFirstSoundPlayed) {
   }
 }
 
+TEST_F(Windowed, SoundsDecodedWhenFirstPlayedSoundAsSoundsDecodedWhenLoaded) {
+  std::vector<std::int16_t> tone(22050);
+  for (size_t i = 0; i < tone.size(); ++i)
+    tone[i] = static_cast<std::int16_t>(6000 * std::sin(static_cast<double>(i) * 0.2));
+  const std::string music = Write("music.wav", MonoWav(22050, tone));
+  const std::string effect = Write("effect.wav", MonoWav(44100, tone));
+  const std::string unqueued = Write("unqueued.wav", MonoWav(22050, tone));
+  const std::string noise = Write("noise.wav", "RIFF....WAVEjunk");
+  const std::string empty = Write("empty.wav", "");
+  // The samples a channel plays, as a copy.
+  const auto playing = [](int handle) {
+    std::vector<Uint8> bytes;
+    if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) return bytes;  // no device yet
+    for (int b = 0; b < plat::kSoundBuffers; ++b) {
+      const int ch = handle * plat::kSoundBuffers + b;
+      if (!Mix_Playing(ch)) continue;
+      const Mix_Chunk* c = Mix_GetChunk(ch);
+      bytes.assign(c->abuf, c->abuf + c->alen);
+    }
+    return bytes;
+  };
+
+  // The usual way: decoded as loaded.
+  plat::PrefetchSounds({music, effect});
+  const int usualMusic = plat::LoadSound(music), usualEffect = plat::LoadSound(effect);
+  EXPECT_EQ(plat::LoadSound(noise), -1);
+  plat::PlaySound(usualMusic, plat::Play::Loop, true);
+  plat::PlaySound(usualEffect, plat::Play::Once, true);
+  const std::vector<Uint8> musicSamples = playing(usualMusic), effectSamples = playing(usualEffect);
+  ASSERT_FALSE(musicSamples.empty());
+  ASSERT_FALSE(effectSamples.empty());
+
+  plat::Shutdown();
+  plat::InitOptions late;
+  late.decodeSoundsWhenPlayed = true;
+  ASSERT_TRUE(plat::Init(late));
+  plat::PrefetchSounds({effect, music});
+  // A file that is not there (or empty) is refused at once, as ever.
+  EXPECT_EQ(plat::LoadSound((dir_ / "missing.wav").string()), -1);
+  EXPECT_EQ(plat::LoadSound(empty), -1);
+  const int m = plat::LoadSound(music), e = plat::LoadSound(effect);
+  const int u = plat::LoadSound(unqueued), n = plat::LoadSound(noise);
+  for (int h : {m, e, u, n}) ASSERT_GE(h, 0);
+  // Before the first frame the workers wait: the music is kept as playing
+  // without holding the frame up, and begins once its samples are there.
+  plat::PlaySound(m, plat::Play::Loop, true);
+  EXPECT_TRUE(plat::IsSoundPlaying(m));
+  EXPECT_TRUE(playing(m).empty()) << "no samples before the first frame";
+  for (int frame = 0; frame < 500 && playing(m).empty(); ++frame) {
+    plat::Present();
+    SDL_Delay(2);
+  }
+  EXPECT_TRUE(playing(m) == musicSamples) << "the music, from the same samples";
+  EXPECT_TRUE(plat::IsSoundPlaying(m));
+  // An effect waits for its samples (decoded ahead or here) and sounds at once.
+  plat::PlaySound(e, plat::Play::Once, true);
+  EXPECT_TRUE(playing(e) == effectSamples);
+  plat::PlaySound(u, plat::Play::Once, true);
+  EXPECT_TRUE(playing(u) == musicSamples) << "a file nobody queued, decoded on the spot";
+  // A file that is no sound stays silent, its play state kept as without a device.
+  plat::PlaySound(n, plat::Play::Once, true);
+  EXPECT_TRUE(playing(n).empty());
+  EXPECT_TRUE(plat::IsSoundPlaying(n));
+  plat::StopSound(n);
+  EXPECT_FALSE(plat::IsSoundPlaying(n));
+
+  // A loop stopped before its samples came never starts.
+  plat::Shutdown();
+  ASSERT_TRUE(plat::Init(late));
+  plat::PrefetchSounds({music});
+  const int stopped = plat::LoadSound(music);
+  plat::PlaySound(stopped, plat::Play::Loop, true);
+  plat::StopSound(stopped);
+  for (int frame = 0; frame < 20; ++frame) plat::Present();
+  EXPECT_TRUE(playing(stopped).empty());
+  EXPECT_FALSE(plat::IsSoundPlaying(stopped));
+}
+
 TEST_F(Windowed, ADeviceThatWillNotOpenLeavesEverySoundSilent) {
   plat::Shutdown();
   // SDL's disk driver starts, but its device cannot open a file in no folder.
