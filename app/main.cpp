@@ -1,7 +1,8 @@
 // Entry point of the windowed game. The data folder found from the executable's
 // place becomes the working folder; saves go there too unless it is read-only (see
 // FindGameFolders). Options record the input or replay a recording; without any
-// the game reads the platform's input directly as it always has.
+// the game reads the platform's input once a frame, through the hold-to-dash
+// assist when the player has chosen it.
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -11,6 +12,7 @@
 #include <system_error>
 
 #include "app/assets.h"
+#include "app/dash_assist.h"
 #include "app/frame_pacer.h"
 #include "app/game.h"
 #include "app/input_record.h"
@@ -127,36 +129,42 @@ int main(int argc, char** argv) {
   ApplyOptions();
   const long long loadedMs = MsSince(start);
 
+  // Live play goes through the hold-to-dash assist (it passes the input on
+  // untouched while the option is off); a replay already holds the taps it made.
   C_liveinput live;
+  C_dashassistinput assisted(&live, &g_options.holdToDash);
   C_scriptinput replay(&script, true);
   C_recorder recorder(&recordFile);
-  C_inputsource* source = opts.replayPath.empty() ? static_cast<C_inputsource*>(&live) : &replay;
+  C_inputsource* source =
+      opts.replayPath.empty() ? static_cast<C_inputsource*>(&assisted) : &replay;
   std::unique_ptr<C_recordinput> recording;
   if (!opts.recordPath.empty()) {
     recording = std::make_unique<C_recordinput>(source, &recorder);
     source = recording.get();
   }
   const bool sourced = !opts.recordPath.empty() || !opts.replayPath.empty();
-  if (sourced) SetInputSource(source);
+  SetInputSource(source);
 
   C_windowwatch window;
   window.start();
   C_framepacer pacer;
   bool synced = plat::PresentSynced();
-  pacer.start(synced, plat::DisplayRefreshHz(), plat::NowMs());
+  pacer.start(synced, plat::DisplayRefreshHz(), plat::NowMs(), g_options.gameSpeed);
   bool first = true;
   for (bool running = true; running;) {
     if (GameWindowAway()) {
       // The frame that takes the pause press; then nothing runs or draws until
       // the window is back, and the sounds hold still.
       if (PausePressPending() && GameFrame(false) == FrameResult::Quit) break;
+      GameShowAway();
       plat::HoldAllSounds(true);
       while (plat::WaitForWindow(kLoop.awayWaitMs), !plat::WindowActive()) {
         if (plat::PumpMessages()) break;
       }
       plat::HoldAllSounds(false);
       if (plat::PumpMessages()) break;
-      pacer.start(plat::PresentSynced(), plat::DisplayRefreshHz(), plat::NowMs());
+      pacer.start(plat::PresentSynced(), plat::DisplayRefreshHz(), plat::NowMs(),
+                  g_options.gameSpeed);
       continue;
     }
     const int steps = pacer.stepsAt(plat::NowMs());
@@ -178,10 +186,11 @@ int main(int argc, char** argv) {
       first = false;
     }
     window.check();
-    // A change of sync (the options screen) or of display starts the count afresh.
-    if (synced != plat::PresentSynced()) {
+    // A change of sync or game speed (the options screen) or of display starts
+    // the count afresh.
+    if (synced != plat::PresentSynced() || pacer.speed() != g_options.gameSpeed) {
       synced = plat::PresentSynced();
-      pacer.start(synced, plat::DisplayRefreshHz(), plat::NowMs());
+      pacer.start(synced, plat::DisplayRefreshHz(), plat::NowMs(), g_options.gameSpeed);
     }
     plat::SleepMs(pacer.sleepAfter(plat::NowMs()));
   }
@@ -197,8 +206,8 @@ int main(int argc, char** argv) {
         status = 1;
       }
     }
-    SetInputSource(nullptr);
   }
+  SetInputSource(nullptr);
   GameShutdown();
   plat::Shutdown();
   return status;

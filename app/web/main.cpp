@@ -1,7 +1,8 @@
 // Entry point of the browser build. The page's data package holds the data
 // folder at /data; saves live at /saves, kept in the browser's storage. The
 // browser calls once for every displayed picture (see platform/web.h); the game
-// takes its fixed 60 steps a second from those calls.
+// takes its fixed 60 steps a second from those calls (a share of them at a slower
+// game speed, an option).
 //
 // Arguments (the page turns ?replay=FILE&scene=N&frames=N&fast=1&trace=1 into them):
 // --replay FILE plays an input script back from the start of scene row N,
@@ -16,11 +17,13 @@
 #include <vector>
 
 #include "app/assets.h"
+#include "app/dash_assist.h"
 #include "app/fixed_steps.h"
 #include "app/game.h"
 #include "app/globals.h"
 #include "app/input_script.h"
 #include "app/input_source.h"
+#include "app/options.h"
 #include "app/paths.h"
 #include "platform/files.h"
 #include "platform/video.h"
@@ -44,6 +47,8 @@ struct WebRun {
 
   C_inputscript script;
   C_scriptinput replay{&script, true};
+  C_liveinput live;
+  C_dashassistinput assisted{&live, &g_options.holdToDash};  // live play, the assist when chosen
   C_fixedsteps steps;
   bool started = false;
   int taken = 0;
@@ -113,8 +118,8 @@ void Finish(bool quit) {
       plat::web::ReportToPage("stepMs", g_run.stepMs);
     }
     plat::web::ReportToPage("end", end);
-    SetInputSource(nullptr);
   }
+  SetInputSource(nullptr);
   GameShutdown();
   if (quit) plat::web::ShowGameEnded();
 }
@@ -145,11 +150,12 @@ bool DisplayFrame() {
     GameStartup("", std::string(kWeb.saveFolder) + "/");
     plat::web::ReportToPage("loadedMs", Number(plat::web::NowMs()));
     if (g_run.scene >= 0) g_sceneNo = g_run.scene;
-    if (!g_run.replayPath.empty()) SetInputSource(&g_run.replay);
+    SetInputSource(g_run.replayPath.empty() ? static_cast<C_inputsource*>(&g_run.assisted)
+                                            : &g_run.replay);
     g_run.started = true;
   }
   const double now = plat::web::NowMs();
-  int due = g_run.fast ? 1 : g_run.steps.due(now);
+  int due = g_run.fast ? 1 : g_run.steps.due(now, g_options.gameSpeed);
   for (int i = 0; i < due; ++i) {
     bool quit = false;
     if (!Step(&quit)) {
