@@ -237,6 +237,12 @@ const TextEntry kTextEn[] = {
     {"kconf.cancel", "Esc: cancel"},
     {"kconf.back", "Esc: save, back"},
     {"away.paused", "Paused"},
+    {"over.prompt", "Press {A} to go on"},
+    {"ending.prompt", "Press {A} to go on"},
+    {"keyline.story", "{J}: skip   hold {D}: faster"},
+    {"again.question", "Play again?"},
+    {"again.yes", "Play"},
+    {"again.title", "To title"},
     {"msg.save_failed_screen", "Could not save."},
     // the countdown's reminder under the player (sprite font)
     {"prompt.dash", "{R}{R} to dash!"},

@@ -215,6 +215,12 @@ const TextEntry kTextJa[] = {
     {"kconf.cancel", "Escでやめる"},
     {"kconf.back", "Escでもどる"},
     {"away.paused", "ポーズちゅう"},
+    {"over.prompt", "{A}でつづける"},
+    {"ending.prompt", "{A}でつぎへ"},
+    {"keyline.story", "{J}:スキップ　{D}:はやおくり"},
+    {"again.question", "もういちど　あそぶ？"},
+    {"again.yes", "あそぶ"},
+    {"again.title", "タイトルへ"},
     {"msg.save_failed_screen", "セーブできませんでした"},
     // the countdown's reminder under the player (sprite font)
     {"prompt.dash", "{R}{R}でダッシュ！"},

@@ -1,5 +1,7 @@
 #include "player/overlay.h"
 
+#include <algorithm>
+
 #include "app/assets.h"
 #include "app/globals.h"
 #include "app/input.h"
@@ -8,8 +10,11 @@
 #include "platform/audio.h"
 #include "platform/video.h"
 #include "player/dash_prompt.h"
+#include "player/kikuo.h"
+#include "player/kikuo_table.h"
 #include "screens/fades.h"
 #include "screens/howto.h"
+#include "screens/quit_ask.h"
 #include "screens/ui.h"
 
 namespace {
@@ -32,6 +37,11 @@ struct OverlayTable {
   double howtoLabelDx = -76.0, howtoLabelMiddle = 43.5;
   double howtoLabelSize = 10.2;  // the pause rows' labels are a size smaller than the title's
   int stageScene = 1, titleScene = 0;
+  // Where the pause menu may stand on screen: under the life bar and the clock,
+  // or near the bottom; its panel is 124 px tall.
+  double screenCentreY = 192.0;
+  double pauseBandY[2] = {112.0, 298.0};
+  double pauseHalfH = 64.0;
 };
 constexpr OverlayTable kOv;
 
@@ -62,9 +72,12 @@ void C_hefect2::update() {
   } else if (kind == kContinueMenu) {
     pic = SelectPics()[kOv.continueFirstCell + menuChoice];
     if (menuDone != 0) return;
+    const int before = menuChoice;
     if (ui::Up() && menuChoice == 1) menuChoice = 0;
     if (ui::Down() && menuChoice == 0) menuChoice = 1;
+    menuChoice = ui::MovedTo(before, menuChoice);
     if (ui::Confirm()) {
+      ui::PlayMenuSound(ui::MenuSound::Confirm);
       StopMusic();
       AddFront(new C_feedout(menuChoice == 0 ? kOv.stageScene : kOv.titleScene, 0));
       menuDone = 1;
@@ -77,11 +90,14 @@ void C_hefect2::update() {
       if (actionCount(ACT_PAUSE) == 0) resume();
       return;
     }
+    const int before = menuChoice;
     if (ui::Up() && menuChoice > 0) --menuChoice;
     if (ui::Down() && menuChoice < kOv.pauseLastChoice) ++menuChoice;
+    menuChoice = ui::MovedTo(before, menuChoice);
     if (actionCount(ACT_PAUSE) == 1) {
       resumeOnRelease = 1;
     } else if (ui::Confirm()) {
+      ui::PlayMenuSound(ui::MenuSound::Confirm);
       if (menuChoice == kOv.resumeChoice) {
         resume();
       } else if (menuChoice == kOv.howtoChoice) {
@@ -115,11 +131,45 @@ void C_hefect2::resume() {
   lifeState = 2;
 }
 
+namespace {
+
+// The pause menu's centre on screen: in the band the player's body overlaps
+// least, the upper one on a tie.
+double PauseMenuScreenY() {
+  if (!g_player) return kOv.screenCentreY;
+  const double top = g_player->y - g_player->halfH - g_scrollY;
+  const double bottom = g_player->y + g_player->halfH - g_scrollY;
+  double best = kOv.pauseBandY[0], bestOverlap = 1e9;
+  for (double centre : kOv.pauseBandY) {
+    const double overlap = std::max(
+        0.0, std::min(bottom, centre + kOv.pauseHalfH) - std::max(top, centre - kOv.pauseHalfH));
+    if (overlap < bestOverlap) {
+      best = centre;
+      bestOverlap = overlap;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
 void C_hefect2::draw() {
-  C_chara::draw();
-  if (kind == kCountdown) DrawDashPrompt();
-  if (kind != kPauseMenu) return;
-  ui::MenuLabel(Text("pause.howto"), x - g_scrollX + kOv.howtoLabelDx,
-                y - g_scrollY + kOv.howtoLabelMiddle, menuChoice == kOv.howtoChoice,
-                kOv.howtoLabelSize);
+  // A paused stage shows its menu alone: the countdown's last picture ("GO!")
+  // and its prompt wait under it.
+  if (kind == kCountdown && g_stagePhase == kikuo::kPhasePaused) return;
+  // The quit question stands alone over the stage, its menus waiting under it.
+  if (QuitAskOpen()) return;
+  if (kind != kPauseMenu) {
+    C_chara::draw();
+    if (kind == kCountdown) DrawDashPrompt();
+    return;
+  }
+  // The pause menu stands above or below the player, never over him, and not
+  // under a page it opened.
+  if (ui::PageOpen()) return;
+  const double sx = x - g_scrollX, sy = PauseMenuScreenY();
+  plat::DrawRotaPicture(static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(scale),
+                        0.0f, pic, true);
+  ui::MenuLabel(Text("pause.howto"), sx + kOv.howtoLabelDx, sy + kOv.howtoLabelMiddle,
+                menuChoice == kOv.howtoChoice, kOv.howtoLabelSize);
 }

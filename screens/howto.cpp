@@ -89,7 +89,10 @@ void C_howto::update() {
   const bool clicked = click_.Fresh(&mx, &my);
   if (lifeState >= 2) return;
   ClaimEscape();
-  if (ui::Confirm() || ui::Back() || actionCount(ACT_PAUSE) == 1 || clicked) lifeState = 2;
+  if (ui::Confirm() || ui::Back() || actionCount(ACT_PAUSE) == 1 || clicked) {
+    ui::PlayMenuSound(ui::MenuSound::Back);
+    lifeState = 2;
+  }
 }
 
 void C_howto::draw() {

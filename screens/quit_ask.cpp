@@ -21,6 +21,7 @@ struct QuitAskTable {
   double itemLeft = 26.0, itemRight = 230.0;  // the rows' clickable span in the cell
   int keepPlaying = 1;
   double cellW = 256.0, cellH = 128.0;
+  int dimAlpha = 110;
 };
 constexpr QuitAskTable kAsk;
 
@@ -51,15 +52,19 @@ int RowAt(int mx, int my) {
 void Open() {
   g_ask.open = true;
   g_ask.cursor = kAsk.keepPlaying;
-  // A running stage pauses first, so it stands still and silent under the question.
+  // A running stage pauses first, so it stands still and silent under the
+  // question (with the pause's own sound); elsewhere the menus' sound says it.
   g_ask.resumeOnKeep = false;
   if (g_player && g_stagePhase == kikuo::kPhaseRunning && g_player->lifeState < 2) {
     g_player->pauseNow();
     g_ask.resumeOnKeep = true;
+  } else {
+    ui::PlayMenuSound(ui::MenuSound::Confirm);
   }
 }
 
 void KeepPlaying() {
+  ui::PlayMenuSound(ui::MenuSound::Back);
   g_ask.open = false;
   if (g_ask.resumeOnKeep) ResumeFromPauseMenu();
   g_ask.resumeOnKeep = false;
@@ -82,10 +87,12 @@ bool QuitAskStep() {
     KeepPlaying();
     return true;
   }
+  const int before = g_ask.cursor;
   if (ui::Up() || ui::Left()) g_ask.cursor = 0;
   if (ui::Down() || ui::Right()) g_ask.cursor = 1;
   const int under = hovered ? RowAt(hx, hy) : -1;
   if (under >= 0) g_ask.cursor = under;
+  g_ask.cursor = ui::MovedTo(before, g_ask.cursor);
   bool answer = ui::Confirm();
   if (clicked) {
     const int row = RowAt(mx, my);
@@ -96,16 +103,22 @@ bool QuitAskStep() {
   }
   if (answer) {
     g_ask.chosen = g_ask.cursor != kAsk.keepPlaying;
-    if (g_ask.chosen)
+    if (g_ask.chosen) {
+      ui::PlayMenuSound(ui::MenuSound::Confirm);
       g_ask.open = false;
-    else
+    } else {
       KeepPlaying();
+    }
   }
   return true;
 }
 
 void QuitAskDraw() {
   if (!g_ask.open) return;
+  // Everything under the question is dimmed: it waits, and the box alone answers.
+  plat::SetBlendMode(plat::Blend::Alpha, kAsk.dimAlpha);
+  plat::FillBox(0, 0, plat::kScreenW, plat::kScreenH, plat::MakeColour(0, 0, 0));
+  plat::SetBlendMode(plat::Blend::None, 0);
   plat::DrawRotaPicture(static_cast<float>(kAsk.x), static_cast<float>(kAsk.y), 1.0f, 0.0f,
                         SelectPics()[kAsk.firstCell + g_ask.cursor], true);
   const double left = kAsk.x - kAsk.cellW / 2, top = kAsk.y - kAsk.cellH / 2;

@@ -16,6 +16,7 @@
 #include "screens/howto.h"
 #include "screens/notice.h"
 #include "screens/options_page.h"
+#include "screens/quit_ask.h"
 
 namespace {
 
@@ -104,18 +105,21 @@ void C_title::update() {
     if (ui::Confirm() || ui::Back() || g_keyCount[ui::kKeySpace] == 1 || clicked) {
       menuPhase = 1;
       cursor = 0;
+      ui::PlayMenuSound(ui::MenuSound::Confirm);
     }
     return;
   }
   if (menuPhase != 1) return;
   pic = SelectPics()[kTitle.firstMenuCell + cursor];
   if (ui::PageOpen()) return;
+  const int before = cursor;
   if (ui::Up() && cursor > 0) --cursor;
   if (ui::Down() && cursor < kTitle.menuRows - 1) ++cursor;
   const int under = hovered ? rowAt(hx, hy) : -1;
   if (under >= 0) cursor = under;
-  pic = SelectPics()[kTitle.firstMenuCell + cursor];
   const int row = clicked ? rowAt(mx, my) : -1;
+  if (row < 0) cursor = ui::MovedTo(before, cursor);
+  pic = SelectPics()[kTitle.firstMenuCell + cursor];
   if (row >= 0) {
     cursor = row;
     pic = SelectPics()[kTitle.firstMenuCell + cursor];
@@ -127,6 +131,7 @@ void C_title::update() {
 }
 
 void C_title::choose() {
+  ui::PlayMenuSound(ui::MenuSound::Confirm);
   if (cursor == kTitle.howtoRow) {
     AddFront(new C_howto());
     return;
@@ -142,6 +147,8 @@ void C_title::choose() {
 }
 
 void C_title::draw() {
+  // A page opened from the menu stands alone over the title's picture.
+  if (ui::PageOpen()) return;
   int n = g_bestScore < 0                     ? 0
           : g_bestScore > kTitle.bestShownMax ? kTitle.bestShownMax
                                               : g_bestScore;
@@ -155,6 +162,8 @@ void C_title::draw() {
   }
   plat::DrawRotaPicture(static_cast<float>(x - g_scrollX), static_cast<float>(y - g_scrollY),
                         static_cast<float>(scale), 0.0f, g_charaPics[kTitle.labelCell], true);
+  // The quit question stands alone over the title: no second highlight under it.
+  if (QuitAskOpen() && menuPhase == 1) return;
   plat::DrawRotaPicture(static_cast<float>(kTitle.menuX - g_scrollX),
                         static_cast<float>(kTitle.menuY - g_scrollY), static_cast<float>(scale),
                         0.0f, pic, true);

@@ -14,10 +14,14 @@ namespace {
 struct UiTable {
   int leftButton = 1;
   int barCell = 22;  // of the menu sheet
-  int glassAlpha = 244;
+  int choiceBarCell = 23;
+  int glassAlpha = 255;  // opaque: nothing under a page shows through
   plat::Colour glass = 0x161B3E, rim = 0xF0E2B6, inner = 0x5C6399;
   double menuLabelSize = 11.0;  // near the generated menus' own labels
   int dimAlpha = 150;
+  // Effects of the sound table: erab.wav, kettei.wav, modoru.wav.
+  int moveSe = 19, confirmSe = 73, backSe = 74;
+  int seVolume = 200;  // as the stage's and the story's effects
 };
 constexpr UiTable kUi;
 bool g_pageOpen = false;
@@ -78,6 +82,18 @@ bool Right() {
 }
 bool Back() {
   return g_keyCount[KEY_ESCAPE] == 1 || AssignedFresh(ACT_JUMP);
+}
+
+void PlayMenuSound(MenuSound sound) {
+  const int se = sound == MenuSound::Move      ? kUi.moveSe
+                 : sound == MenuSound::Confirm ? kUi.confirmSe
+                                               : kUi.backSe;
+  PlaySe(kUi.seVolume, se);
+}
+
+int MovedTo(int before, int after) {
+  if (after != before) PlayMenuSound(MenuSound::Move);
+  return after;
 }
 
 bool HoverLatch::Moved(int* x, int* y) {
@@ -158,6 +174,11 @@ void Bar(double cx, double cy) {
   // The bar is centred in its cell.
   plat::DrawRotaPicture(static_cast<float>(cx), static_cast<float>(cy), 1.0f, 0.0f,
                         SelectPics()[kUi.barCell], true);
+}
+
+void ChoiceBar(double cx, double cy) {
+  plat::DrawRotaPicture(static_cast<float>(cx), static_cast<float>(cy), 1.0f, 0.0f,
+                        SelectPics()[kUi.choiceBarCell], true);
 }
 
 }  // namespace ui

@@ -32,6 +32,13 @@ class ClickLatch {
   bool down_ = true;
 };
 
+// The menus' sounds: the cursor moving, a choice made, going back. They play at
+// the effects volume the player chose, as every effect does.
+enum class MenuSound { Move, Confirm, Back };
+void PlayMenuSound(MenuSound sound);
+// Plays the move sound when a cursor has moved; returns the new place.
+int MovedTo(int before, int after);
+
 // The pointer's moves: a highlight follows the mouse only when it moves, so a
 // pointer left resting over a menu never fights the keys.
 class HoverLatch {
@@ -72,5 +79,8 @@ void SetPageOpen(bool open);
 void Panel(int x1, int y1, int x2, int y2);
 // The generated selection bar (240 x 24) centred on (cx, cy).
 void Bar(double cx, double cy);
+// The short bar (96 x 24, no pointer) of a choice side by side with others.
+void ChoiceBar(double cx, double cy);
+constexpr double kChoiceBarW = 96.0, kChoiceBarH = 24.0;
 
 }  // namespace ui

@@ -13,8 +13,9 @@ namespace {
 
 // Layout and timing of the text box, in screen pixels around the box centre.
 struct SerihuLayout {
-  int boxCell = 0;      // cell of the wide sheet
-  int markerCell = 50;  // small-items sheet: the blinking "go on" marker
+  int boxCell = 0;        // cell of the wide sheet: the box with its name plate
+  int narrationCell = 1;  // the box alone, for narration
+  int markerCell = 50;    // small-items sheet: the blinking "go on" marker
   int lineWidthLimit = 340;
   int textAreaHeight = 96;
   int textOffsetX = -168;
@@ -51,7 +52,7 @@ C_serihu::C_serihu(std::string text_, int fontSize_, int charDelay_, double x_, 
   name = "serihu";
   updateOrder = 20;
   drawOrder = 20;
-  pic = g_widePics[kLayout.boxCell];
+  pic = g_widePics[speakerName.empty() ? kLayout.narrationCell : kLayout.boxCell];
   x = x_;
   y = y_;
   alpha = alpha_;
