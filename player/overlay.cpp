@@ -14,6 +14,7 @@
 #include "player/kikuo_table.h"
 #include "screens/fades.h"
 #include "screens/howto.h"
+#include "screens/menu_layout.h"
 #include "screens/quit_ask.h"
 #include "screens/ui.h"
 
@@ -32,14 +33,12 @@ struct OverlayTable {
   int pauseFirstCell = 16;  // the four-row pause menu, one cell per chosen row
   int pauseLastChoice = 3;
   int resumeChoice = 0, restartChoice = 1, titleChoice = 2, howtoChoice = 3;
-  // The help row's label, from the menu's centre: the generated rows' labels start
-  // 78 px left of it, and the fourth row's middle is 43.5 px below.
-  double howtoLabelDx = -76.0, howtoLabelMiddle = 43.5;
   double howtoLabelSize = 10.2;  // the pause rows' labels are a size smaller than the title's
   int stageScene = 1, titleScene = 0;
   // Where the pause menu may stand on screen: under the life bar and the clock,
   // or near the bottom; its panel is 124 px tall.
   double screenCentreY = 192.0;
+  double countdownHalf = 40.0;  // the drawn part of a countdown picture, about its centre
   double pauseBandY[2] = {112.0, 298.0};
   double pauseHalfH = 64.0;
 };
@@ -161,6 +160,17 @@ void C_hefect2::draw() {
   if (QuitAskOpen()) return;
   if (kind != kPauseMenu) {
     C_chara::draw();
+    const double sx = x - g_scrollX, sy = y - g_scrollY;
+    if (kind == kContinueMenu) {
+      ui::NoteLayout(ui::LayoutBox::Kind::Panel,
+                     menu_layout::PanelAt(menu_layout::kContinue, sx, sy), "continue menu");
+    }
+    if (kind == kCountdown && pic != g_itemPics[kOv.defaultItemCell]) {
+      ui::NoteLayout(ui::LayoutBox::Kind::Panel,
+                     {sx - kOv.countdownHalf, sy - kOv.countdownHalf, sx + kOv.countdownHalf,
+                      sy + kOv.countdownHalf},
+                     "countdown");
+    }
     if (kind == kCountdown) DrawDashPrompt();
     return;
   }
@@ -168,8 +178,19 @@ void C_hefect2::draw() {
   // under a page it opened.
   if (ui::PageOpen()) return;
   const double sx = x - g_scrollX, sy = PauseMenuScreenY();
+  if (g_player && ui::RecordingLayout()) {
+    ui::NoteLayout(
+        ui::LayoutBox::Kind::Panel,
+        {g_player->x - g_player->halfW - g_scrollX, g_player->y - g_player->halfH - g_scrollY,
+         g_player->x + g_player->halfW - g_scrollX, g_player->y + g_player->halfH - g_scrollY},
+        "player");
+  }
   plat::DrawRotaPicture(static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(scale),
                         0.0f, pic, true);
-  ui::MenuLabel(Text("pause.howto"), sx + kOv.howtoLabelDx, sy + kOv.howtoLabelMiddle,
-                menuChoice == kOv.howtoChoice, kOv.howtoLabelSize);
+  ui::NoteLayout(ui::LayoutBox::Kind::Panel, menu_layout::PanelAt(menu_layout::kPause, sx, sy),
+                 "pause menu");
+  // The help row, the fourth, is written here in the player's language.
+  const menu_layout::Box help = menu_layout::RowAt(menu_layout::kPause, kOv.howtoChoice, sx, sy);
+  ui::MenuLabel(Text("pause.howto"), menu_layout::LabelLeftAt(menu_layout::kPause, sx),
+                (help.y1 + help.y2) / 2, menuChoice == kOv.howtoChoice, kOv.howtoLabelSize);
 }

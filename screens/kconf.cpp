@@ -301,24 +301,24 @@ void C_kconf::hoverAt(int mx, int my) {
 
 void C_kconf::draw() {
   C_chara::draw();
+  ui::NoteLayout(ui::LayoutBox::Kind::Panel, {x - halfW, y - halfH, x + halfW, y + halfH},
+                 "key panel");
   const plat::Colour white = plat::MakeColour(255, 255, 255);
   const plat::Colour black = plat::MakeColour(0, 0, 0);
   const bool idle = waiting == kNotWaiting;
   for (int line = 0; line < kHelpLines; ++line) {
     const char* key = idle ? kHelpIdle[line] : kHelpWaiting[line];
     if (key == nullptr) continue;
-    plat::DrawString(kKconf.helpX, kKconf.helpY[line], plat::Utf8ToCp932(FillKeys(TextUtf8(key))),
-                     white);
+    ui::SystemText(kKconf.helpX, kKconf.helpY[line], plat::Utf8ToCp932(FillKeys(TextUtf8(key))),
+                   white);
   }
   drawChosenCell();
   const double top = y - halfH + kKconf.listTop;
   for (int k = 0; k < kKconf.lastActionRow; ++k) {
     const int action = kRowAction[k];
     const int rowY = static_cast<int>(top + kKconf.rowHeight * k);
-    plat::DrawString(static_cast<int>(x + kKconf.padNameDx), rowY, padName(g_actionPad[action]),
-                     black);
-    plat::DrawString(static_cast<int>(x + kKconf.keyNameDx), rowY, keyName(g_actionKey[action]),
-                     black);
+    ui::SystemText(x + kKconf.padNameDx, rowY, padName(g_actionPad[action]), black);
+    ui::SystemText(x + kKconf.keyNameDx, rowY, keyName(g_actionKey[action]), black);
   }
 }
 

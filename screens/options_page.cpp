@@ -203,6 +203,6 @@ void C_options::draw() {
     const std::string shown = row == cursor ? "<" + value + ">" : value;
     ui::LabelCentred(ui::GlyphText(shown), kOpt.valueCentreX, mid - 8.4);
   }
-  plat::DrawString(static_cast<int>(kOpt.hintLeft), static_cast<int>(kOpt.hintTop),
-                   plat::Utf8ToCp932(FillKeys(TextUtf8("options.hint"))), kOpt.hintColour);
+  ui::SystemText(kOpt.hintLeft, kOpt.hintTop, plat::Utf8ToCp932(FillKeys(TextUtf8("options.hint"))),
+                 kOpt.hintColour);
 }

@@ -8,6 +8,7 @@
 #include "player/kikuo.h"
 #include "player/kikuo_table.h"
 #include "player/overlay.h"
+#include "screens/menu_layout.h"
 #include "screens/ui.h"
 
 namespace {
@@ -16,11 +17,8 @@ struct QuitAskTable {
   double x = 256.0, y = 192.0;  // screen centre of the box
   int firstCell = 20;           // of the menu sheet: 20 "quit" chosen, 21 "keep playing"
   double questionTop = 26.0;    // from the cell's top
-  double firstItemTop = 56.0, itemPitch = 30.0, itemH = 26.0;
-  double labelLeft = 50.0;
-  double itemLeft = 26.0, itemRight = 230.0;  // the rows' clickable span in the cell
+  double labelSize = 12.0;
   int keepPlaying = 1;
-  double cellW = 256.0, cellH = 128.0;
   int dimAlpha = 110;
 };
 constexpr QuitAskTable kAsk;
@@ -40,11 +38,9 @@ QuitAskState g_ask;
 
 // The row at a screen point, or -1.
 int RowAt(int mx, int my) {
-  const double left = kAsk.x - kAsk.cellW / 2, top = kAsk.y - kAsk.cellH / 2;
-  if (mx < left + kAsk.itemLeft || mx > left + kAsk.itemRight) return -1;
   for (int row = 0; row < 2; ++row) {
-    const double rowTop = top + kAsk.firstItemTop + kAsk.itemPitch * row;
-    if (my >= rowTop && my < rowTop + kAsk.itemH) return row;
+    const menu_layout::Box r = menu_layout::RowAt(menu_layout::kQuit, row, kAsk.x, kAsk.y);
+    if (mx >= r.x1 && mx <= r.x2 && my >= r.y1 && my < r.y2) return row;
   }
   return -1;
 }
@@ -116,17 +112,18 @@ bool QuitAskStep() {
 void QuitAskDraw() {
   if (!g_ask.open) return;
   // Everything under the question is dimmed: it waits, and the box alone answers.
-  plat::SetBlendMode(plat::Blend::Alpha, kAsk.dimAlpha);
-  plat::FillBox(0, 0, plat::kScreenW, plat::kScreenH, plat::MakeColour(0, 0, 0));
-  plat::SetBlendMode(plat::Blend::None, 0);
+  ui::DimScreen(kAsk.dimAlpha);
   plat::DrawRotaPicture(static_cast<float>(kAsk.x), static_cast<float>(kAsk.y), 1.0f, 0.0f,
                         SelectPics()[kAsk.firstCell + g_ask.cursor], true);
-  const double left = kAsk.x - kAsk.cellW / 2, top = kAsk.y - kAsk.cellH / 2;
-  ui::LabelCentred(Text("quit.question"), kAsk.x, top + kAsk.questionTop - 12.0);
+  const menu_layout::Box panel = menu_layout::PanelAt(menu_layout::kQuit, kAsk.x, kAsk.y);
+  ui::NoteLayout(ui::LayoutBox::Kind::Panel, panel, "quit question");
+  const double top = kAsk.y - menu_layout::kCellH / 2;
+  ui::LabelCentred(Text("quit.question"), kAsk.x, top + kAsk.questionTop - kAsk.labelSize);
   const char* items[2] = {"quit.yes", "quit.no"};
   for (int row = 0; row < 2; ++row) {
-    const double rowTop = top + kAsk.firstItemTop + kAsk.itemPitch * row;
-    ui::Label(Text(items[row]), left + kAsk.labelLeft, rowTop + kAsk.itemH / 2 - 0.7 * 12.0);
+    const menu_layout::Box r = menu_layout::RowAt(menu_layout::kQuit, row, kAsk.x, kAsk.y);
+    ui::Label(Text(items[row]), menu_layout::LabelLeftAt(menu_layout::kQuit, kAsk.x),
+              (r.y1 + r.y2) / 2 - 0.7 * kAsk.labelSize);
   }
 }
 

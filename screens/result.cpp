@@ -37,9 +37,9 @@ struct ResultTable {
   double assistsX = 256.0, assistsTop = 341.0, assistsSize = 10.0, assistsWidth = 380.0;
   // "Play again?" in a strip under the total and the assists' line, so every row
   // stays in view: the question at the left, the two choices side by side.
-  int stripLeft = 40, stripTop = 357, stripRight = 472, stripBottom = 383;
-  double questionLeft = 56.0, choiceSize = 11.0;
-  double choiceX[2] = {314.0, 416.0};
+  int stripLeft = 32, stripTop = 357, stripRight = 480, stripBottom = 383;
+  double questionLeft = 48.0, choiceSize = 11.0;
+  double choiceX[2] = {312.0, 420.0};
 };
 constexpr ResultTable kResult;
 
@@ -259,6 +259,13 @@ void C_result::draw() {
     if (linesShown <= r) break;
     if (r == kBonusHeading && !hasBonus()) continue;
     drawGlyphText(*lines[r].text, 1, kResult.textLeft, lines[r].top, kResult.textSize);
+    if (ui::RecordingLayout() && !lines[r].text->empty()) {
+      ui::NoteLayout(ui::LayoutBox::Kind::Text,
+                     {kResult.textLeft, lines[r].top,
+                      kResult.textLeft + glyphTextWidth(*lines[r].text, kResult.textSize),
+                      lines[r].top + 1.4 * kResult.textSize},
+                     plat::Cp932ToUtf8(*lines[r].text));
+    }
   }
   // Shown with the total: the score stands as usual, the line only says how it was played.
   if (linesShown > kTotalRow && !assistsLine.empty()) {

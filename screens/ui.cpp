@@ -1,5 +1,7 @@
 #include "screens/ui.h"
 
+#include <cmath>
+
 #include "app/assets.h"
 #include "app/input.h"
 #include "app/input_source.h"
@@ -10,6 +12,8 @@
 
 namespace ui {
 namespace {
+
+constexpr double kLabelHeight = 1.4;
 
 struct UiTable {
   int leftButton = 1;
@@ -26,7 +30,46 @@ struct UiTable {
 constexpr UiTable kUi;
 bool g_pageOpen = false;
 
+struct LayoutRecord {
+  bool on = false;
+  std::vector<LayoutBox> boxes;
+};
+LayoutRecord g_layout;
+
 }  // namespace
+
+void RecordLayout(bool on) {
+  g_layout.on = on;
+  g_layout.boxes.clear();
+}
+bool RecordingLayout() {
+  return g_layout.on;
+}
+std::vector<LayoutBox> TakeLayout() {
+  std::vector<LayoutBox> out;
+  out.swap(g_layout.boxes);
+  return out;
+}
+void NoteLayout(LayoutBox::Kind kind, const menu_layout::Box& box, const std::string& what) {
+  if (g_layout.on) g_layout.boxes.push_back({kind, box, what});
+}
+
+void SystemText(double left, double top, const std::string& cp932, plat::Colour colour) {
+  plat::DrawString(static_cast<int>(left), static_cast<int>(top), cp932, colour);
+  if (!g_layout.on) return;
+  NoteLayout(LayoutBox::Kind::Text,
+             {std::floor(left), std::floor(top),
+              std::floor(left) + kSystemCharW * static_cast<double>(cp932.size()),
+              std::floor(top) + kSystemLineH},
+             plat::Cp932ToUtf8(cp932));
+}
+
+void DimScreen(int alpha) {
+  plat::SetBlendMode(plat::Blend::Alpha, alpha);
+  plat::FillBox(0, 0, plat::kScreenW, plat::kScreenH, plat::MakeColour(0, 0, 0));
+  plat::SetBlendMode(plat::Blend::None, 0);
+  NoteLayout(LayoutBox::Kind::Layer, {0, 0, plat::kScreenW, plat::kScreenH}, "dimmed");
+}
 
 bool PageOpen() {
   return g_pageOpen;
@@ -139,6 +182,13 @@ void Label(const std::string& cp932, double left, double top, double size, int a
   if (alpha < 255) plat::SetBlendMode(plat::Blend::Alpha, alpha);
   drawGlyphText(cp932, 1, left, top, size);
   if (alpha < 255) plat::SetBlendMode(plat::Blend::None, 0);
+  // The glyphs stand on their middle, 0.7 of the size below the top, and reach
+  // about 0.7 of it above and below.
+  if (g_layout.on) {
+    NoteLayout(LayoutBox::Kind::Text,
+               {left, top, left + LabelWidth(cp932, size), top + kLabelHeight * size},
+               plat::Cp932ToUtf8(cp932));
+  }
 }
 
 void MenuLabel(const std::string& cp932, double left, double middle, bool chosen, double size) {
@@ -156,6 +206,10 @@ void LabelCentred(const std::string& cp932, double centreX, double top, double s
 }
 
 void Panel(int x1, int y1, int x2, int y2) {
+  NoteLayout(LayoutBox::Kind::Panel,
+             {static_cast<double>(x1), static_cast<double>(y1), static_cast<double>(x2),
+              static_cast<double>(y2)},
+             "panel");
   plat::SetBlendMode(plat::Blend::Alpha, kUi.glassAlpha);
   plat::FillBox(x1, y1, x2, y2, kUi.glass);
   plat::SetBlendMode(plat::Blend::None, 0);

@@ -55,5 +55,9 @@ void C_keyline::draw() {
                 static_cast<int>(kLine.right) + kLine.padX,
                 static_cast<int>(kLine.top + 1.4 * kLine.size) + kLine.padY, kLine.band);
   plat::SetBlendMode(plat::Blend::None, 0);
+  ui::NoteLayout(ui::LayoutBox::Kind::Panel,
+                 {left - kLine.padX, kLine.top - kLine.padY, kLine.right + kLine.padX,
+                  kLine.top + 1.4 * kLine.size + kLine.padY},
+                 "story keys");
   ui::Label(text, left, kLine.top, kLine.size, kLine.textAlpha * fade / kFull);
 }

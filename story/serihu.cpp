@@ -7,6 +7,8 @@
 #include "app/input.h"
 #include "app/text.h"
 #include "platform/video.h"
+#include "screens/ui.h"
+#include "story/box_layout.h"
 #include "story/glyph_font.h"
 
 namespace {
@@ -127,6 +129,15 @@ void C_serihu::draw() {
   }
   plat::SetBlendMode(plat::Blend::Alpha, alpha);
   plat::DrawRotaPicture(sx, sy, 1.0f, 0.0f, pic, true);
+  if (ui::RecordingLayout()) {
+    const double left = sx - box_layout::kCellW / 2, top = sy - box_layout::kCellH / 2;
+    for (const box_layout::Rect* r : {&box_layout::kBox, &box_layout::kPlate}) {
+      if (r == &box_layout::kPlate && speakerName.empty()) continue;
+      ui::NoteLayout(ui::LayoutBox::Kind::Panel,
+                     {left + r->x, top + r->y, left + r->x + r->w, top + r->y + r->h},
+                     r == &box_layout::kBox ? "dialogue box" : "name plate");
+    }
+  }
   plat::DrawRotaPicture(static_cast<float>(x - g_scrollX + kLayout.iconDx),
                         static_cast<float>(y - g_scrollY + kLayout.iconDy), 1.0f, 0.0f, iconPic,
                         true);

@@ -249,7 +249,7 @@ TEST_F(ResultTest, PlayAgainOpensUnderTheRowsOnAFreshPressThenReplaysOrGoesToThe
   };
   const Case cases[] = {{{}, 1},       {{KEY_DOWN}, 0},  {{KEY_DOWN, KEY_UP}, 1},
                         {{KEY_UP}, 1}, {{KEY_RIGHT}, 0}, {{KEY_RIGHT, KEY_LEFT}, 1}};
-  const float choiceX[2] = {314.0f, 416.0f};
+  const float choiceX[2] = {312.0f, 420.0f};
   constexpr int kChoiceBarCell = 23;
   // Where the chosen bar stands, from the calls of one draw.
   auto chosenBarX = [this] {
@@ -302,10 +302,10 @@ TEST_F(ResultTest, PlayAgainTakesTheMouse) {
   Step();
   Step(true);
   ASSERT_EQ(result_->resultState, 5);
-  fake::SetMouse(416, 362, 0);  // the pointer moves over "title"
+  fake::SetMouse(420, 362, 0);  // the pointer moves over "title"
   Step();
   EXPECT_EQ(result_->resultTick, 1);
-  fake::SetMouse(314, 362, 1);  // a click on "play again" answers
+  fake::SetMouse(312, 362, 1);  // a click on "play again" answers
   Step();
   ASSERT_EQ(result_->menuDone, 1);
   auto* fade = dynamic_cast<C_feedout*>(g_objList.front());

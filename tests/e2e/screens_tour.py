@@ -1,10 +1,12 @@
 """Every screen of the game in one language, from a fresh save folder: the title,
-the quit question, the title menu with how to play and the options, the key
-configuration (idle and waiting for a key), the opening's lines, the stage with
-the pause menu, its how-to page and the quit question over it, the door-4 story
-read line by line, the true ending, the result with its menu, and a second run
-caught by the pursuer for the game over and the continue menu. No frame may miss
-a glyph."""
+the quit question over it and over its menu, how to play (the goal and the
+moves) and the options, the key configuration (idle, a chosen cell, waiting for
+a key), the opening with its key line, the quit question over it, and its lines,
+the stage paused just after "GO!", the pause menu, its how-to pages and the quit
+question over it, the door-4 story read line by line, the true ending, the
+result with "Play again?" and the quit question over it, and a second run caught
+by the pursuer for the game over with its prompt, the quit question over it and
+the continue menu. No frame may miss a glyph."""
 import os
 import subprocess
 import sys
@@ -161,6 +163,8 @@ def whole_game(g):
     g.wait(5)
     g.shot("06_howto")
     tap(g, "Z")
+    g.shot("06_howto_moves")
+    tap(g, "Z")
     tap(g, "DOWN")
     g.step("Z")
     g.wait(5)
@@ -262,6 +266,8 @@ def caught(g):
             g.step("Z")
             g.wait(5)
             g.shot("23_pause_howto_page")
+            tap(g, "RIGHT")
+            g.shot("23_pause_howto_moves")
             tap(g, "X")
             # Escape mid-stage asks over the pause menu; Escape again leaves it be.
             g.step("ESC")

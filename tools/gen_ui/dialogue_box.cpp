@@ -4,6 +4,7 @@
 // centres on y 28.4, the four text rows have glyph centres on y 60.4 + 20.4 r
 // from x 94 to x 421, and the waiting marker sits at (424, 134).
 #include "sheets.h"
+#include "story/box_layout.h"
 
 namespace gen {
 
@@ -13,7 +14,9 @@ struct BoxLayout {
   double boxX, boxY, boxW, boxH, boxRadius;
   double plateX, plateY, plateW, plateH;
 };
-constexpr BoxLayout kBox{56, 36, 400, 120, 12, 60, 13, 94, 31};
+constexpr BoxLayout kBox{
+    box_layout::kBox.x,   box_layout::kBox.y,   box_layout::kBox.w,   box_layout::kBox.h,  12,
+    box_layout::kPlate.x, box_layout::kPlate.y, box_layout::kPlate.w, box_layout::kPlate.h};
 
 void Diamond(cairo_t* cr, double cx, double cy, double r) {
   cairo_move_to(cr, cx, cy - r);

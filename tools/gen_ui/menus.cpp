@@ -10,6 +10,7 @@
 // "play again?").
 #include <cmath>
 
+#include "screens/menu_layout.h"
 #include "sheets.h"
 
 namespace gen {
@@ -21,22 +22,19 @@ namespace {
 using MenuItem = const char*;
 
 struct MenuLayout {
-  double x, y, w, h;   // panel
+  menu_layout::Menu geom;
   const char* header;  // text key
-  double firstItemY;   // top of the first item bar
-  double pitch;
-  double itemH;
-  double labelSize;
 };
 
 constexpr int kCols = 4, kRows = 6, kCellW = 256, kCellH = 128;
+static_assert(kCellW == menu_layout::kCellW && kCellH == menu_layout::kCellH);
 
 const MenuItem kPauseItems[] = {"menu.pause.resume", "menu.pause.restart", "menu.pause.title"};
 const MenuItem kContinueItems[] = {"menu.continue.again", "menu.continue.title"};
 const MenuItem kTitleItems[] = {"menu.title.start", "menu.title.kconf"};
 
-constexpr MenuLayout kPauseLayout{20, 3, 216, 122, "menu.pause", 36, 28, 24, 15};
-constexpr MenuLayout kContinueLayout{20, 10, 216, 108, "menu.continue", 46, 32, 26, 16};
+constexpr MenuLayout kPauseLayout{menu_layout::kPause3, "menu.pause"};
+constexpr MenuLayout kContinueLayout{menu_layout::kContinue, "menu.continue"};
 // English labels stand alone, a little larger, in the proportional face.
 constexpr double kLatinLabelGrow = 1.0;
 const MenuItem kPauseItems4[] = {"menu.pause.resume", "menu.pause.restart", "menu.pause.title",
@@ -44,16 +42,16 @@ const MenuItem kPauseItems4[] = {"menu.pause.resume", "menu.pause.restart", "men
 const MenuItem kTitleItems4[] = {"menu.title.start", "menu.title.kconf", nullptr, nullptr};
 const MenuItem kQuitItems[] = {nullptr, nullptr};
 
-constexpr MenuLayout kPauseLayout4{20, 2, 216, 124, "menu.pause", 33, 21, 19, 14};
-constexpr MenuLayout kTitleLayout4{18, 2, 220, 122, nullptr, 9, 28, 24, 15};
+constexpr MenuLayout kPauseLayout4{menu_layout::kPause, "menu.pause"};
+constexpr MenuLayout kTitleLayout4{menu_layout::kTitle, nullptr};
 // The question is written by the game above the two rows.
-constexpr MenuLayout kQuitLayout{16, 8, 224, 112, nullptr, 48, 30, 26, 16};
+constexpr MenuLayout kQuitLayout{menu_layout::kQuit, nullptr};
 struct Bar {
   double x, y, w, h;
 };
 constexpr Bar kLoneBar{8, 52, 240, 24};
-constexpr Bar kChoiceBar{80, 52, 96, 24};
-constexpr MenuLayout kTitleLayout{18, 4, 220, 86, nullptr, 14, 36, 28, 16};
+constexpr Bar kChoiceBar{76, 52, 104, 24};
+constexpr MenuLayout kTitleLayout{menu_layout::kTitle2, nullptr};
 
 // The life bar the game fills in red: screen x 24..151, y 15..31, with the
 // cell centred at (88, 24), so cell x 64..191, y 55..71.
@@ -62,15 +60,16 @@ struct BarFrame {
 };
 constexpr BarFrame kBar{64, 55, 128, 17};
 
-void DrawMenu(cairo_t* cr, const MenuLayout& m, const MenuItem* items, int count, int selected,
+void DrawMenu(cairo_t* cr, const MenuLayout& layout, const MenuItem* items, int count, int selected,
               Lang lang) {
+  const menu_layout::Menu& m = layout.geom;
   const Palette& p = UiPalette();
   const bool en = lang == Lang::En;
   DrawPanel(cr, m.x, m.y, m.w, m.h, 10);
-  if (m.header != nullptr) {
+  if (layout.header != nullptr) {
     TextStyle head{15, p.accent, p.textOutline, 2};
     head.latin = en;
-    DrawText(cr, TableText(m.header, lang), m.x + 16, m.y + 24, Align::kLeft, head);
+    DrawText(cr, TableText(layout.header, lang), m.x + 16, m.y + 24, Align::kLeft, head);
     cairo_move_to(cr, m.x + 12, m.y + 30.5);
     cairo_line_to(cr, m.x + m.w - 12, m.y + 30.5);
     SetColour(cr, Mix(p.panelEdge, p.panelBottom, 0.5));
@@ -80,13 +79,16 @@ void DrawMenu(cairo_t* cr, const MenuLayout& m, const MenuItem* items, int count
   for (int i = 0; i < count; ++i) {
     const double top = m.y + m.firstItemY + i * m.pitch;
     const bool on = i == selected;
-    if (on) DrawHighlight(cr, m.x + 10, top, m.w - 20, m.itemH);
+    if (on)
+      DrawHighlight(cr, m.x + menu_layout::kBarInset, top, m.w - 2 * menu_layout::kBarInset,
+                    m.itemH);
     if (items[i] == nullptr) continue;
     const double base = top + m.itemH / 2 + m.labelSize * 0.38;
     TextStyle label{m.labelSize + (en ? kLatinLabelGrow : 0), on ? p.text : p.textDim,
                     p.textOutline, on ? 2.0 : 1.5};
     label.latin = en;
-    DrawText(cr, TableText(items[i], lang), m.x + 30, base, Align::kLeft, label);
+    DrawText(cr, TableText(items[i], lang), m.x + menu_layout::kLabelInset, base, Align::kLeft,
+             label);
   }
 }
 
