@@ -229,6 +229,10 @@ const TextEntry kTextEn[] = {
     {"kconf.capture2", "or button you"},
     {"kconf.capture3", "want to use."},
     {"kconf.cancel", "Esc: cancel"},
+    // the browser page's line of controls under the picture
+    {"web.controls",
+     "{L}{R}{U}{D} move / {J} jump / {A} attack, choose / {P} pause / Esc back / keys and pads: "
+     "title menu / sound from the first key or click"},
     {"msg.save_failed_screen", "Could not save."},
 };
 const std::size_t kTextEnCount = sizeof kTextEn / sizeof kTextEn[0];

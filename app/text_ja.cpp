@@ -206,6 +206,10 @@ const TextEntry kTextJa[] = {
     {"kconf.capture2", "またはボタンを"},
     {"kconf.capture3", "押してください"},
     {"kconf.cancel", "Escでやめる"},
+    // the browser page's line of controls under the picture
+    {"web.controls",
+     "{L}{R}{U}{D} いどう ・ {J} ジャンプ ・ {A} こうげき・けってい ・ {P} ポーズ ・ Esc もどる ・ "
+     "キーとパッドはタイトルでかえられます ・ 音は最初のキーかクリックから"},
     {"msg.save_failed_screen", "セーブできませんでした"},
 };
 const std::size_t kTextJaCount = sizeof kTextJa / sizeof kTextJa[0];

@@ -16,7 +16,7 @@ enum class Op {
   Blend,
   Filter,
   FillBox,
-  ClipBox,    // i1..i4 the box
+  ClipBox,  // i1..i4 the box
   ClearClip,
   DrawString,
   Log,
@@ -61,6 +61,9 @@ bool SoundPlaying(int handle);
 void SetKey(int code, bool held);
 void SetPad(int mask);
 void SetMouse(int x, int y, int buttons);
+// The on-screen touch controls held, and pressed since the game last took them
+// (plat::TouchControl bits; the presses are taken once).
+void SetTouch(int held, int pressed = 0);
 void SetQuit(bool quit);
 void SetClock(int ms);
 

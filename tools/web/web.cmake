@@ -20,6 +20,8 @@ include_directories(${CMAKE_SOURCE_DIR} ${QM_WEB_DEPS}/include ${QM_WEB_DEPS}/in
 
 file(GLOB QM_PLAT_COMMON CONFIGURE_DEPENDS platform/*.cpp)
 file(GLOB QM_PLAT_SDL CONFIGURE_DEPENDS platform/sdl/*.cpp platform/web/*.cpp)
+# The desktop's window, and its want of touch controls, are the page's here (platform/web/).
+list(FILTER QM_PLAT_SDL EXCLUDE REGEX ".*/platform/sdl/(window|desktop_window|touch)\\.cpp$")
 # MP3 is never in the browser's data: no decoder for it (platform/web/no_mp3.cpp).
 list(FILTER QM_PLAT_SDL EXCLUDE REGEX ".*/platform/sdl/mp3_pcm\\.cpp$")
 file(GLOB QM_GAME CONFIGURE_DEPENDS
@@ -53,9 +55,8 @@ target_link_options(quillomere PRIVATE ${QM_WEB_LINK})
 set_property(TARGET quillomere APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/library.js)
 
 # The hand-written page beside the build's output, copied on every build (an
-# edit to it alone relinks nothing).
+# edit to it alone relinks nothing), with the downloads' sizes written into it.
 add_custom_target(quillomere_page ALL
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/platform/web/page/index.html
-          ${CMAKE_SOURCE_DIR}/platform/web/page/page.js ${CMAKE_SOURCE_DIR}/platform/web/page/page.css
-          ${QM_WEB_OUT}/
+  COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR}/platform/web/page -DOUT=${QM_WEB_OUT}
+          -P ${CMAKE_SOURCE_DIR}/tools/web/page.cmake
   DEPENDS quillomere)
