@@ -99,6 +99,11 @@ bool GameWindowAway() {
   return away;
 }
 
+void GameShowAway() {
+  DrawAwayBanner();
+  plat::PresentAgain();
+}
+
 void GameShutdown() {
   for (C_obj* o : g_objList) {
     if (o != &g_mapObject && o != &g_haikeiObject) delete o;

@@ -22,6 +22,10 @@ void GameStep();
 // the caller runs that one frame, then stops stepping and drawing.
 bool GameWindowAway();
 
+// Shows the frozen game as paused while the window is away: "Paused" drawn over
+// the last frame, shown again without a step of the game.
+void GameShowAway();
+
 // Destroys every object left in the list.
 void GameShutdown();
 // Back to the state GameStartup left, every object gone and no key held, with

@@ -143,20 +143,22 @@ int main(int argc, char** argv) {
   window.start();
   C_framepacer pacer;
   bool synced = plat::PresentSynced();
-  pacer.start(synced, plat::DisplayRefreshHz(), plat::NowMs());
+  pacer.start(synced, plat::DisplayRefreshHz(), plat::NowMs(), g_options.gameSpeed);
   bool first = true;
   for (bool running = true; running;) {
     if (GameWindowAway()) {
       // The frame that takes the pause press; then nothing runs or draws until
       // the window is back, and the sounds hold still.
       if (PausePressPending() && GameFrame(false) == FrameResult::Quit) break;
+      GameShowAway();
       plat::HoldAllSounds(true);
       while (plat::WaitForWindow(kLoop.awayWaitMs), !plat::WindowActive()) {
         if (plat::PumpMessages()) break;
       }
       plat::HoldAllSounds(false);
       if (plat::PumpMessages()) break;
-      pacer.start(plat::PresentSynced(), plat::DisplayRefreshHz(), plat::NowMs());
+      pacer.start(plat::PresentSynced(), plat::DisplayRefreshHz(), plat::NowMs(),
+                  g_options.gameSpeed);
       continue;
     }
     const int steps = pacer.stepsAt(plat::NowMs());
@@ -178,10 +180,11 @@ int main(int argc, char** argv) {
       first = false;
     }
     window.check();
-    // A change of sync (the options screen) or of display starts the count afresh.
-    if (synced != plat::PresentSynced()) {
+    // A change of sync or game speed (the options screen) or of display starts
+    // the count afresh.
+    if (synced != plat::PresentSynced() || pacer.speed() != g_options.gameSpeed) {
       synced = plat::PresentSynced();
-      pacer.start(synced, plat::DisplayRefreshHz(), plat::NowMs());
+      pacer.start(synced, plat::DisplayRefreshHz(), plat::NowMs(), g_options.gameSpeed);
     }
     plat::SleepMs(pacer.sleepAfter(plat::NowMs()));
   }

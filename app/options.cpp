@@ -2,7 +2,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "app/paths.h"
 #include "platform/audio.h"
@@ -28,6 +31,7 @@ struct Field {
   int Options::*number;  // or null for a yes/no field
   bool Options::*flag;
   int lo, hi;
+  int step = 1;  // the values from lo that the field takes
 };
 const Field kFields[] = {
     {"music", &Options::musicVolume, nullptr, 0, kMaxVolume},
@@ -36,22 +40,39 @@ const Field kFields[] = {
     {"fullscreen", nullptr, &Options::fullscreen, 0, 1},
     {"sync", nullptr, &Options::displaySync, 0, 1},
     {"warning", nullptr, &Options::pursuerWarning, 0, 1},
+    {"speed", &Options::gameSpeed, nullptr, kGameSpeedMin, kGameSpeedFull, kGameSpeedStep},
+    {"holddash", nullptr, &Options::holdToDash, 0, 1},
 };
 
-bool ParseSmallInt(const std::string& s, int lo, int hi, int* out) {
+bool ParseSmallInt(const std::string& s, int lo, int hi, int step, int* out) {
   if (s.empty() || s.size() > 3) return false;
   int v = 0;
   for (char c : s) {
     if (c < '0' || c > '9') return false;
     v = v * 10 + (c - '0');
   }
-  if (v < lo || v > hi) return false;
+  if (v < lo || v > hi || (v - lo) % step != 0) return false;
   *out = v;
   return true;
 }
 
+// The file as a player can find it: with its whole folder, even when the game
+// names it relative to the folder it runs in.
 std::string FileName() {
-  return plat::Cp932ToUtf8(SavePath(kFile.file));
+  const std::filesystem::path rel(plat::Cp932ToUtf8(SavePath(kFile.file)));
+  std::error_code ec;
+  const std::filesystem::path whole = std::filesystem::absolute(rel, ec);
+  return (ec ? rel : whole.lexically_normal()).string();
+}
+
+// "line 3", "lines 3 and 5", "lines 2, 3 and 7".
+std::string LineList(const std::vector<int>& lines) {
+  std::string s = lines.size() == 1 ? "line " : "lines ";
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) s += i + 1 == lines.size() ? " and " : ", ";
+    s += std::to_string(lines[i]);
+  }
+  return s;
 }
 
 // One `name=value` line into `o`; false for anything this file never holds.
@@ -68,7 +89,7 @@ bool ReadLine(const std::string& line, Options* o, bool* sawLanguage) {
   for (const Field& f : kFields) {
     if (name != f.name) continue;
     int v = 0;
-    if (!ParseSmallInt(value, f.lo, f.hi, &v)) return false;
+    if (!ParseSmallInt(value, f.lo, f.hi, f.step, &v)) return false;
     if (f.number)
       o->*f.number = v;
     else
@@ -92,6 +113,7 @@ Lang LocaleLanguage() {
 bool ParseOptions(const std::string& text, Options* out, std::string* error) {
   Options o;
   bool sawLanguage = false;
+  std::vector<int> bad;
   size_t start = 0;
   int number = 0;
   while (start < text.size()) {
@@ -102,14 +124,14 @@ bool ParseOptions(const std::string& text, Options* out, std::string* error) {
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty()) continue;
-    if (!ReadLine(line, &o, &sawLanguage)) {
-      *error = "line " + std::to_string(number) + " is not a known name=value";
-      return false;
-    }
+    // A bad line costs only its own setting: the others keep what the player chose.
+    if (!ReadLine(line, &o, &sawLanguage)) bad.push_back(number);
   }
   if (!sawLanguage) o.language = LocaleLanguage();
   *out = o;
-  return true;
+  if (bad.empty()) return true;
+  *error = LineList(bad) + (bad.size() == 1 ? " is" : " are") + " not a known name=value";
+  return false;
 }
 
 std::string OptionsText(const Options& o) {
@@ -129,10 +151,8 @@ void LoadOptions(std::string* message) {
     g_options.language = LocaleLanguage();
     said = "quillomere: no options file " + FileName() + " yet; using the defaults\n";
   } else if (!ParseOptions(text, &g_options, &error)) {
-    g_options = Options{};
-    g_options.language = LocaleLanguage();
     said = "quillomere: options file " + FileName() + " is damaged (" + error +
-           "); using the defaults\n";
+           "); the other lines are kept, the defaults used for the rest\n";
   }
   if (message)
     *message = said;

@@ -10,6 +10,9 @@ namespace plat {
 struct WindowMode;
 }
 
+// The game speed's choices, in percent of its 60 steps a second.
+constexpr int kGameSpeedMin = 60, kGameSpeedStep = 10, kGameSpeedFull = 100;
+
 struct Options {
   int musicVolume = 10;    // 0..10, 10 is the game's own level
   int effectsVolume = 10;  // 0..10
@@ -18,15 +21,20 @@ struct Options {
   bool displaySync = true;     // present in step with a 60 Hz display
   bool pursuerWarning = true;  // the marker at the left edge when she is close behind
   Lang language = Lang::Ja;
+  // Assists a player may choose: the game at a share of its 60 steps a second
+  // (logic unchanged), and a held direction turned into the dash's double tap.
+  int gameSpeed = kGameSpeedFull;
+  bool holdToDash = false;
 };
 
 extern Options g_options;
 
 constexpr int kMaxVolume = 10;
 
-// Reads the options file. A missing or damaged file leaves the defaults (the
-// language then follows the system locale) and prints one message naming it,
-// or hands it to `message` (empty when there is nothing to say) to print later.
+// Reads the options file. A missing file leaves the defaults (the language then
+// follows the system locale); a damaged one keeps its good lines and the
+// defaults for the rest. Either prints one message naming the file with its
+// folder, or hands it to `message` (empty when there is nothing to say).
 void LoadOptions(std::string* message = nullptr);
 // Writes the options file whole (atomic replace); on failure one stderr line names
 // the file and the result is false, for the screen to show its own message.
@@ -40,8 +48,8 @@ int MaxWindowScale();
 // The language of the system locale (LC_ALL, LC_MESSAGES, LANG): Japanese for
 // "ja...", else English.
 Lang LocaleLanguage();
-// The file's text into `out` (a language the file does not name follows the
-// locale); false with `error` naming the first bad line, `out` untouched.
+// The file's good lines into `out`, defaults for the rest (a language the file
+// does not name follows the locale); false with `error` naming every bad line.
 bool ParseOptions(const std::string& text, Options* out, std::string* error);
 std::string OptionsText(const Options& o);
 // The window's scale when it opens: the stored one, or the largest up to 3,

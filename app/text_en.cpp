@@ -31,7 +31,7 @@ const TextEntry kTextEn[] = {
     {"kconf.attack", "Attack"},
     {"kconf.jump", "Jump"},
     {"kconf.pause", "Pause"},
-    {"kconf.spare", "Spare"},
+    {"kconf.spare", "Unused"},
     {"kconf.default", "Reset to defaults"},
     {"kconf.save", "Save and return"},
     {"kconf.key_space", "Space"},
@@ -49,14 +49,14 @@ const TextEntry kTextEn[] = {
     {"result.life", "Life Points"},
     {"result.destroy", "Knockout Points"},
     {"result.bonus", "Bonus Points"},
-    {"result.no_damage", "　No damage, "},
+    {"result.no_damage", "　No damage: "},
     {"result.level1", "door 1"},
     {"result.level2", "door 2"},
     {"result.level3", "door 3"},
     {"result.level4", "door 4"},
     {"result.destroyer", "　Destroyer"},
-    {"result.time_triple", "　Time: three alike"},
-    {"result.time_double", "　Time: last two alike"},
+    {"result.time_triple", "　Time: three of a kind"},
+    {"result.time_double", "　Time: last two match"},
     {"result.total", "Total"},
     {"result.points", " pts"},
     // story: who speaks
@@ -84,22 +84,22 @@ const TextEntry kTextEn[] = {
     {"story.opening.12",
      "Page after page of pretty girls in swimsuits. "
      "Hiiragi read on at the rack, losing all track of time.|@"
-     "Before he knew it, the sun was setting.|@"
+     "Before he knew it, it was sunset.|@"
      "He was just thinking of heading home when it happened."},
     {"story.opening.15", "A message from Kaede."},
     {"story.opening.17",
-     "Big brother, where are you right now?@"
-     "Kaede's committee meeting is over now.|@"
+     "Big brother, where are you?@"
+     "Kaede's meeting just finished.|@"
      "Kaede knows you went to the bookshop on your way home.|@"
      "You've been standing in that corner all this time, reading the magazine Kaede told you not "
-     "to read, haven't you?|@"
+     "to, haven't you?|@"
      "Hee hee hee...@"
      "Kaede sees everything.|@"
-     "Come home right now, or a very, very scary punishment will be waiting for you."},
+     "Come home right now, or a very, very scary punishment will be waiting."},
     {"story.opening.19", "I'm so dead!"},
     {"story.opening.21",
-     "Sensing mortal danger, Hiiragi|@"
-     "put the magazine back|@"
+     "Sensing mortal danger,|@"
+     "Hiiragi put the magazine back|@"
      "and fled the bookshop as fast as his legs would carry him."},
     // story: rumour, by step
     // ("|" waits for a press, "@" starts a row)
@@ -130,8 +130,8 @@ const TextEntry kTextEn[] = {
     {"story.dish.8",
      "Ren tried some of my home-made curry and just keeled over.|@"
      "There's still loads left, though, and it'd be a shame to waste it,|@"
-     "so you can have a nice big helping. Go on, have a taste!"},
-    {"story.dish.10", "The curry looked, to put it kindly, toxic."},
+     "so I'll dish you up a nice big helping. Go on, have a taste!"},
+    {"story.dish.10", "The curry looked, frankly, toxic."},
     {"story.dish.12", "N-no thanks, I'm, uh, not really hungry right now..."},
     // story: prowler, by step
     // ("|" waits for a press, "@" starts a row)
@@ -141,9 +141,9 @@ const TextEntry kTextEn[] = {
     {"story.prowler.7", "Yikes. That doesn't sound good."},
     {"story.prowler.9", "So we've decided to learn how to fight one off."},
     {"story.prowler.11",
-     "Trouble is, we don't know if our moves actually work.@"
-     "So, Hiiragi, we've got a favour to ask.|@"
-     "Would you play the pervert for a bit?|@"
+     "Trouble is, we don't know if our moves work.@"
+     "So, Hiiragi, we need your help.|@"
+     "Could you play the pervert for us?|@"
      "Relax, relax. We'll go easy on you."},
     {"story.prowler.13", "Wait, hold on. Me?!"},
     {"story.prowler.15", "Here we go!"},
@@ -151,22 +151,21 @@ const TextEntry kTextEn[] = {
     {"story.prowler.21", "Everything... hurts..."},
     // story: home, by step
     // ("|" waits for a press, "@" starts a row)
-    {"story.home.1", "Well, I made it home in the end. I wonder if Kaede's back yet."},
+    {"story.home.1", "Well, I ended up coming home after all. Wonder if Kaede's back yet."},
     {"story.home.5", "Welcome home."},
     {"story.home.7", "I-I'm home."},
     {"story.home.9", "What were you reading at the bookshop, big brother?"},
     {"story.home.11", "W-well, it was..."},
-    {"story.home.13", "Kaede knows everything, you know."},
+    {"story.home.13", "Kaede knows everything, remember?"},
     {"story.home.15", "Y-you've got it all wrong!@It was a book of animal photos..."},
-    {"story.home.17", "Animals? Really? A book about animals?"},
+    {"story.home.17", "Animals? Really? A book of animals?"},
     {"story.home.19", "Yeah, yeah! Nothing but pictures of cute cats!"},
-    {"story.home.21",
-     "All kinds of cats. Just looking at them makes you happy. It's a great book."},
+    {"story.home.21", "All kinds of cats. Just looking at them makes you happy. A great book."},
     {"story.home.23", "Oh? So what were the cats like?"},
     {"story.home.25",
-     "Well, they were white, and slim,@"
+     "Well, they were sleek and slender,@"
      "with big bright eyes,|@"
-     "and they looked great in swimsuits... Oops."},
+     "and looked cute in swimsuits... Oops."},
     {"story.home.27", "Swimsuits, hmm?"},
     {"story.home.29",
      "N-no, the cats were wearing swimsuits! They sell books like that these days, apparently!"},
@@ -206,21 +205,23 @@ const TextEntry kTextEn[] = {
     {"howto.pause.keys", "{P}"},
     {"howto.door", "Enter a door"},
     {"howto.door.keys", "{U} in front of a door"},
-    {"howto.leave", "{A}: back"},
+    {"howto.leave", "{A} / Esc: back"},
     {"options.title", "Options"},
     {"options.music", "Music volume"},
     {"options.effects", "Effects volume"},
     {"options.window", "Window size"},
     {"options.fullscreen", "Fullscreen"},
-    {"options.sync", "Display sync"},
-    {"options.warning", "Kaede alert"},
+    {"options.sync", "V-Sync"},
+    {"options.warning", "Show chaser off screen"},
     {"options.language", "Language"},
     {"options.on", "On"},
     {"options.off", "Off"},
     {"options.lang_ja", "日本語"},
     {"options.lang_en", "English"},
+    {"options.speed", "Game speed"},
+    {"options.holddash", "Hold to dash"},
     {"options.leave", "Back"},
-    {"options.hint", "{L}{R}: change   {A}: select"},
+    {"options.hint", "←→: change   {A} / Enter: select   Esc: back"},
     {"kconf.idle1", "Arrow keys:"},
     {"kconf.idle2", "pick a box"},
     {"kconf.idle3", "{A} or Enter:"},
@@ -229,10 +230,15 @@ const TextEntry kTextEn[] = {
     {"kconf.capture2", "or button you"},
     {"kconf.capture3", "want to use."},
     {"kconf.cancel", "Esc: cancel"},
+    {"kconf.back", "Esc: save, back"},
+    {"away.paused", "Paused"},
     // the browser page's line of controls under the picture
     {"web.controls",
      "{L}{R}{U}{D} move / {J} jump / {A} attack, choose / {P} pause / Esc back / keys and pads: "
      "title menu / sound from the first key or click"},
     {"msg.save_failed_screen", "Could not save."},
+    // the countdown's reminder under the player (sprite font)
+    {"prompt.dash", "{R}{R} to dash!"},
+    {"prompt.caught", "Don't let Kaede catch you!"},
 };
 const std::size_t kTextEnCount = sizeof kTextEn / sizeof kTextEn[0];

@@ -7,6 +7,7 @@
 #include "app/globals.h"
 #include "app/input.h"
 #include "app/main_loop.h"
+#include "player/dash_prompt.h"
 #include "player/kikuo_table.h"
 #include "player/overlay.h"
 #include "world/collision.h"
@@ -164,6 +165,7 @@ void C_kikuo::dashStep() {
       speed = kK.dashStart;
       leftDash = kDashing;
       PlaySe(kK.seVolume, kSe.dashStart);
+      NoteDashTaken();
     }
   }
   if (leftDash >= 1 && leftDash <= kK.dashWindow) --leftDash;
@@ -186,6 +188,7 @@ void C_kikuo::dashStep() {
       speed = kK.dashStart;
       rightDash = kDashing;
       PlaySe(kK.seVolume, kSe.dashStart);
+      NoteDashTaken();
     }
   }
   if (rightDash >= 1 && rightDash <= kK.dashWindow) --rightDash;

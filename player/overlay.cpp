@@ -7,6 +7,7 @@
 #include "app/text.h"
 #include "platform/audio.h"
 #include "platform/video.h"
+#include "player/dash_prompt.h"
 #include "screens/fades.h"
 #include "screens/howto.h"
 #include "screens/ui.h"
@@ -61,8 +62,8 @@ void C_hefect2::update() {
   } else if (kind == kContinueMenu) {
     pic = SelectPics()[kOv.continueFirstCell + menuChoice];
     if (menuDone != 0) return;
-    if (actionCount(ACT_UP) == 1 && menuChoice == 1) menuChoice = 0;
-    if (actionCount(ACT_DOWN) == 1 && menuChoice == 0) menuChoice = 1;
+    if (ui::Up() && menuChoice == 1) menuChoice = 0;
+    if (ui::Down() && menuChoice == 0) menuChoice = 1;
     if (ui::Confirm()) {
       StopMusic();
       AddFront(new C_feedout(menuChoice == 0 ? kOv.stageScene : kOv.titleScene, 0));
@@ -76,8 +77,8 @@ void C_hefect2::update() {
       if (actionCount(ACT_PAUSE) == 0) resume();
       return;
     }
-    if (actionCount(ACT_UP) == 1 && menuChoice > 0) --menuChoice;
-    if (actionCount(ACT_DOWN) == 1 && menuChoice < kOv.pauseLastChoice) ++menuChoice;
+    if (ui::Up() && menuChoice > 0) --menuChoice;
+    if (ui::Down() && menuChoice < kOv.pauseLastChoice) ++menuChoice;
     if (actionCount(ACT_PAUSE) == 1) {
       resumeOnRelease = 1;
     } else if (ui::Confirm()) {
@@ -95,6 +96,17 @@ void C_hefect2::update() {
   }
 }
 
+bool ResumeFromPauseMenu() {
+  for (C_obj* o : g_objList) {
+    if (o->name != "hefect2" || o->lifeState >= 2) continue;
+    auto* menu = static_cast<C_hefect2*>(o);
+    if (menu->kind != C_hefect2::kPauseMenu || menu->menuDone != 0) continue;
+    menu->resume();
+    return true;
+  }
+  return false;
+}
+
 void C_hefect2::resume() {
   // The music goes on from where the pause stopped it.
   if (g_curMusic != -1) plat::PlaySound(g_curMusic, plat::Play::Loop, false);
@@ -105,6 +117,7 @@ void C_hefect2::resume() {
 
 void C_hefect2::draw() {
   C_chara::draw();
+  if (kind == kCountdown) DrawDashPrompt();
   if (kind != kPauseMenu) return;
   ui::MenuLabel(Text("pause.howto"), x - g_scrollX + kOv.howtoLabelDx,
                 y - g_scrollY + kOv.howtoLabelMiddle, menuChoice == kOv.howtoChoice,

@@ -16,7 +16,10 @@ class C_hefect2 : public C_chara {
   std::int32_t menuChoice = 0;  // for the countdown, its frame count
   std::int32_t menuDone = 0;
   std::int32_t resumeOnRelease = 0;  // the pause key was pressed on the pause menu
-
- private:
+  // Leaves the pause menu into play: the music goes on from where it stopped.
   void resume();
 };
+
+// Resumes play from the open pause menu, as its first row does; false when no
+// pause menu is open.
+bool ResumeFromPauseMenu();

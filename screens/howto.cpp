@@ -6,6 +6,7 @@
 #include "platform/encoding.h"
 #include "platform/video.h"
 #include "screens/kconf.h"
+#include "screens/quit_ask.h"
 
 namespace {
 
@@ -73,6 +74,8 @@ C_howto::C_howto() {
   name = "howto";
   drawOrder = kHowto.drawOrder;
   ui::SetPageOpen(true);
+  // Escape goes back to the menu from the first frame on, not to the quit question.
+  ClaimEscape();
 }
 
 C_howto::~C_howto() {
@@ -83,6 +86,7 @@ void C_howto::update() {
   int mx = 0, my = 0;
   const bool clicked = click_.Fresh(&mx, &my);
   if (lifeState >= 2) return;
+  ClaimEscape();
   if (ui::Confirm() || ui::Back() || actionCount(ACT_PAUSE) == 1 || clicked) lifeState = 2;
 }
 

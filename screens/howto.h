@@ -1,6 +1,6 @@
 // The how-to-play page: every move with its keys as assigned now and a small
-// picture, over the title menu or the pause menu. Any confirm, jump, pause or
-// click closes it.
+// picture, over the title menu or the pause menu. Any confirm, jump, pause,
+// Escape or click closes it.
 #pragma once
 #include <string>
 

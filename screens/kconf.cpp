@@ -27,11 +27,11 @@ struct KconfTable {
   int resetRow = 9, saveRow = 10;
   int titleScene = 0;
   int helpX = 5;
-  int helpY[4] = {10, 28, 46, 64};
+  int helpY[5] = {10, 28, 46, 64, 90};
   // The chosen cell's frame: the pad cell then the key cell, from the row's top.
   int cellLeft[2] = {226, 306}, cellRight[2] = {306, 382};
-  int cellTop = 3, cellBottom = 29, frame = 2;
-  plat::Colour frameColour = 0xF6C453, waitColour = 0xE08A2E;
+  int cellTop = 3, cellBottom = 29, frame = 3;
+  plat::Colour chosenFill = 0xFFD766, waitFill = 0xF0A050, rimColour = 0x8A4A12;
   int waitBlink = 16;
   double listTop = 40.0, padNameDx = -24.0, keyNameDx = 56.0;
   int leftButton = 1;
@@ -109,9 +109,11 @@ const KeyLabel kKeyLabels[] = {
 };
 const char* const kPadDirections[] = {"kconf.pad_down", "kconf.pad_left", "kconf.pad_right",
                                       "kconf.pad_up"};
-const char* const kHelpIdle[] = {"kconf.idle1", "kconf.idle2", "kconf.idle3", "kconf.idle4"};
-const char* const kHelpWaiting[] = {"kconf.capture1", "kconf.capture2", "kconf.capture3",
-                                    "kconf.cancel"};
+constexpr int kHelpLines = 5;
+const char* const kHelpIdle[kHelpLines] = {"kconf.idle1", "kconf.idle2", "kconf.idle3",
+                                           "kconf.idle4", "kconf.back"};
+const char* const kHelpWaiting[kHelpLines] = {"kconf.capture1", "kconf.capture2", "kconf.capture3",
+                                              "kconf.cancel", nullptr};
 
 // The names in both languages, made once; index 0 Japanese, 1 English.
 int LangIndex() {
@@ -233,6 +235,10 @@ void C_kconf::chooseRow(int row) {
 
 void C_kconf::update() {
   if (leaving == 1) return;
+  // Escape is this screen's own: it cancels a wait, or goes back to the title.
+  ClaimEscape();
+  int hx = 0, hy = 0;
+  const bool hovered = hover_.Moved(&hx, &hy);
   const int mask = ReadPadBits();
   const int freshPad = mask & ~lastPad;
   lastPad = mask;
@@ -259,32 +265,42 @@ void C_kconf::update() {
     } else if (waiting == kWaitKey && freshPad != 0) {
       waiting = kNotWaiting;  // a pad cannot give a key: its press cancels
     }
+  } else if (g_keyCount[KEY_ESCAPE] == 1) {
+    chooseRow(kKconf.saveRow);  // back, keeping what was changed
   } else {
     if (ui::Up() && cursorRow > kKconf.firstActionRow) --cursorRow;
     if (ui::Down() && cursorRow < kKconf.saveRow) ++cursorRow;
     if (ui::Left()) cursorCol = 0;
     if (ui::Right()) cursorCol = 1;
+    if (hovered && !down) hoverAt(hx, hy);  // a drag with the button held selects nothing
     if (ui::Confirm()) chooseRow(cursorRow);
   }
   if (!down) clickLatch = 0;
   if (cursorRow < kKconf.rows) pic = KconfPics()[cursorRow];
   blinkTick = waiting == kNotWaiting ? 0 : blinkTick + 1;
-  // While it waits, the next frame's Escape cancels the wait instead of asking to quit.
-  if (waiting != kNotWaiting) ClaimEscape();
+}
+
+void C_kconf::hoverAt(int mx, int my) {
+  const int row = rowAt(mx, my);
+  if (row < kKconf.firstActionRow || row > kKconf.saveRow) return;
+  cursorRow = row;
+  for (int col = 0; col < 2; ++col) {
+    if (mx >= kKconf.cellLeft[col] && mx < kKconf.cellRight[col]) cursorCol = col;
+  }
 }
 
 void C_kconf::draw() {
   C_chara::draw();
   const plat::Colour white = plat::MakeColour(255, 255, 255);
   const plat::Colour black = plat::MakeColour(0, 0, 0);
-  if (waiting == kNotWaiting) {
-    for (int line = 0; line < 4; ++line)
-      plat::DrawString(kKconf.helpX, kKconf.helpY[line],
-                       plat::Utf8ToCp932(FillKeys(TextUtf8(kHelpIdle[line]))), white);
-  } else {
-    for (int line = 0; line < 4; ++line)
-      plat::DrawString(kKconf.helpX, kKconf.helpY[line], Text(kHelpWaiting[line]), white);
+  const bool idle = waiting == kNotWaiting;
+  for (int line = 0; line < kHelpLines; ++line) {
+    const char* key = idle ? kHelpIdle[line] : kHelpWaiting[line];
+    if (key == nullptr) continue;
+    plat::DrawString(kKconf.helpX, kKconf.helpY[line], plat::Utf8ToCp932(FillKeys(TextUtf8(key))),
+                     white);
   }
+  drawChosenCell();
   const double top = y - halfH + kKconf.listTop;
   for (int k = 0; k < kKconf.lastActionRow; ++k) {
     const int action = kRowAction[k];
@@ -294,21 +310,23 @@ void C_kconf::draw() {
     plat::DrawString(static_cast<int>(x + kKconf.keyNameDx), rowY, keyName(g_actionKey[action]),
                      black);
   }
-  // The chosen cell, framed; while waiting it blinks (both cells for a click's wait).
+}
+
+void C_kconf::drawChosenCell() const {
+  // The chosen cell filled in gold under its name, in a darker rim; while waiting
+  // it blinks in orange (both cells for a click's wait).
   if (cursorRow < kKconf.firstActionRow || cursorRow > kKconf.lastActionRow) return;
   if (waiting != kNotWaiting && (blinkTick / kKconf.waitBlink) % 2 == 1) return;
   const int rowTop = static_cast<int>(y - halfH) + kKconf.rowHeight * cursorRow;
-  const plat::Colour c = waiting == kNotWaiting ? kKconf.frameColour : kKconf.waitColour;
+  const plat::Colour fill = waiting == kNotWaiting ? kKconf.chosenFill : kKconf.waitFill;
   for (int col = 0; col < 2; ++col) {
-    const bool framed = waiting == kWaitAny || col == (waiting == kWaitPad   ? 0
+    const bool chosen = waiting == kWaitAny || col == (waiting == kWaitPad   ? 0
                                                        : waiting == kWaitKey ? 1
                                                                              : cursorCol);
-    if (!framed) continue;
+    if (!chosen) continue;
     const int l = kKconf.cellLeft[col], r = kKconf.cellRight[col];
     const int t = rowTop + kKconf.cellTop, b = rowTop + kKconf.cellBottom, f = kKconf.frame;
-    plat::FillBox(l, t, r, t + f, c);
-    plat::FillBox(l, b - f, r, b, c);
-    plat::FillBox(l, t, l + f, b, c);
-    plat::FillBox(r - f, t, r, b, c);
+    plat::FillBox(l, t, r, b, kKconf.rimColour);
+    plat::FillBox(l + f, t + f, r - f, b - f, fill);
   }
 }

@@ -2,11 +2,13 @@
 // on a panel row, or confirm on a cell (the row's pad button or key), waits for
 // the button or key to give that action; Escape cancels the wait. A key or button
 // another action had is swapped with it, so no two actions share one. Two rows
-// restore the defaults and save.
+// restore the defaults and save; Escape, when nothing waits, saves and goes back
+// to the title as the save row does.
 #pragma once
 #include <cstdint>
 #include <string>
 
+#include "screens/ui.h"
 #include "world/obj.h"
 
 // Display names (CP932) of key codes and pad bits; empty for anything unnamed.
@@ -33,6 +35,10 @@ class C_kconf : public C_chara {
   // Takes a freshly pressed button and/or key for the action; true if one was taken.
   bool capture(int action, int freshPad);
   void chooseRow(int row);
+  // The pointer moved over a row (and a cell of it): the cursor follows.
+  void hoverAt(int mx, int my);
+  void drawChosenCell() const;
+  ui::HoverLatch hover_;
 };
 
 // Gives `action` the pad bit (or key), swapping with the action that had it.

@@ -13,6 +13,10 @@ struct NoticeTable {
   // At the top, clear of every menu; over the life bar and clock for a moment.
   int left = 56, top = 6, right = 456, bottom = 46;
   double textTop = 17.0;
+  // The away banner: the picture dimmed, a box in the middle.
+  int dimAlpha = 140;
+  int awayLeft = 176, awayTop = 170, awayRight = 336, awayBottom = 214;
+  double awayTextTop = 183.0;
 };
 constexpr NoticeTable kNotice;
 
@@ -38,6 +42,14 @@ void NoticeDraw() {
   ui::Panel(kNotice.left, kNotice.top, kNotice.right, kNotice.bottom);
   ui::LabelCentred(ui::GlyphText(TextUtf8(g_notice.key.c_str())), plat::kScreenW / 2.0,
                    kNotice.textTop);
+}
+
+void DrawAwayBanner() {
+  plat::SetBlendMode(plat::Blend::Alpha, kNotice.dimAlpha);
+  plat::FillBox(0, 0, plat::kScreenW, plat::kScreenH, plat::MakeColour(0, 0, 0));
+  plat::SetBlendMode(plat::Blend::None, 0);
+  ui::Panel(kNotice.awayLeft, kNotice.awayTop, kNotice.awayRight, kNotice.awayBottom);
+  ui::LabelCentred(Text("away.paused"), plat::kScreenW / 2.0, kNotice.awayTextTop);
 }
 
 const std::string& NoticeShown() {

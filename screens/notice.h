@@ -14,5 +14,9 @@ void NoticeDraw();
 const std::string& NoticeShown();
 void NoticeReset();
 
+// The frozen picture while the window is away (without focus, hidden): dimmed,
+// with "Paused" in the middle, drawn over the last frame without a new one.
+void DrawAwayBanner();
+
 // A save file could not be written: one line on stderr naming it, and the message.
 void ReportSaveFailure(const std::string& fileName);

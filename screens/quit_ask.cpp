@@ -7,6 +7,7 @@
 #include "platform/video.h"
 #include "player/kikuo.h"
 #include "player/kikuo_table.h"
+#include "player/overlay.h"
 #include "screens/ui.h"
 
 namespace {
@@ -27,8 +28,12 @@ struct QuitAskState {
   bool open = false;
   bool chosen = false;
   bool claimed = false;
+  // Opened by Escape from running play: keeping on goes back into play, not to
+  // the pause menu the question stood on.
+  bool resumeOnKeep = false;
   int cursor = kAsk.keepPlaying;
   ui::ClickLatch click;
+  ui::HoverLatch hover;
 };
 QuitAskState g_ask;
 
@@ -46,9 +51,18 @@ int RowAt(int mx, int my) {
 void Open() {
   g_ask.open = true;
   g_ask.cursor = kAsk.keepPlaying;
-  // A running stage pauses first: "keep playing" then finds the pause menu.
-  if (g_player && g_stagePhase == kikuo::kPhaseRunning && g_player->lifeState < 2)
+  // A running stage pauses first, so it stands still and silent under the question.
+  g_ask.resumeOnKeep = false;
+  if (g_player && g_stagePhase == kikuo::kPhaseRunning && g_player->lifeState < 2) {
     g_player->pauseNow();
+    g_ask.resumeOnKeep = true;
+  }
+}
+
+void KeepPlaying() {
+  g_ask.open = false;
+  if (g_ask.resumeOnKeep) ResumeFromPauseMenu();
+  g_ask.resumeOnKeep = false;
 }
 
 }  // namespace
@@ -56,19 +70,22 @@ void Open() {
 bool QuitAskStep() {
   const bool claimed = g_ask.claimed;
   g_ask.claimed = false;
-  int mx = 0, my = 0;
+  int mx = 0, my = 0, hx = 0, hy = 0;
   const bool clicked = g_ask.click.Fresh(&mx, &my);
+  const bool hovered = g_ask.hover.Moved(&hx, &hy);
   if (!g_ask.open) {
     if (g_keyCount[KEY_ESCAPE] != 1 || claimed) return false;
     Open();
     return true;
   }
   if (g_keyCount[KEY_ESCAPE] == 1) {  // Escape again: the game goes on
-    g_ask.open = false;
+    KeepPlaying();
     return true;
   }
   if (ui::Up() || ui::Left()) g_ask.cursor = 0;
   if (ui::Down() || ui::Right()) g_ask.cursor = 1;
+  const int under = hovered ? RowAt(hx, hy) : -1;
+  if (under >= 0) g_ask.cursor = under;
   bool answer = ui::Confirm();
   if (clicked) {
     const int row = RowAt(mx, my);
@@ -78,8 +95,11 @@ bool QuitAskStep() {
     }
   }
   if (answer) {
-    g_ask.open = false;
     g_ask.chosen = g_ask.cursor != kAsk.keepPlaying;
+    if (g_ask.chosen)
+      g_ask.open = false;
+    else
+      KeepPlaying();
   }
   return true;
 }

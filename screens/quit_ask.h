@@ -1,6 +1,8 @@
-// The question Escape opens on every screen: quit the game, or keep playing.
-// Mid-stage the stage is paused first, so the answer "keep playing" leaves the
-// pause menu. While it is open the scene waits: nothing updates, all is drawn.
+// The question Escape opens on the title, in play and on the screens between
+// (pages opened from a menu claim Escape to go back instead): quit the game, or
+// keep playing. Mid-stage the stage is paused first; "keep playing" then goes
+// back into play, or to the pause menu when that was open already. While the
+// question is open the scene waits: nothing updates, all is drawn.
 #pragma once
 
 // Once a frame, after the input counters: opens the question on a fresh Escape,
@@ -14,6 +16,6 @@ bool QuitAskOpen();
 bool QuitChosen();
 // Closed, unanswered, no claim: as at start-up.
 void QuitAskReset();
-// A screen that uses Escape itself (the key configuration while it waits for a
-// key) calls this in every update it wants the next frame's Escape.
+// A screen that uses Escape itself (a page going back, the key configuration)
+// calls this in every update it wants the next frame's Escape.
 void ClaimEscape();

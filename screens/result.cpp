@@ -191,8 +191,8 @@ void C_result::update() {
   if (resultState == 5) {
     pic = SelectPics()[kResult.firstMenuCell + resultTick];
     if (menuDone != 0) return;
-    if (actionCount(ACT_UP) == 1 && resultTick == 1) resultTick = 0;
-    if (actionCount(ACT_DOWN) == 1 && resultTick == 0) resultTick = 1;
+    if (ui::Up() && resultTick == 1) resultTick = 0;
+    if (ui::Down() && resultTick == 0) resultTick = 1;
     if (ui::Confirm()) {
       StopMusic();
       AddFront(new C_feedout(resultTick == 0 ? kResult.stageScene : kResult.titleScene, 0));

@@ -87,8 +87,9 @@ int C_title::rowAt(int mx, int my) const {
 void C_title::update() {
   pic = g_itemPics[kTitle.defaultItemCell];
   ++blink;
-  int mx = 0, my = 0;
+  int mx = 0, my = 0, hx = 0, hy = 0;
   const bool clicked = click_.Fresh(&mx, &my);
+  const bool hovered = hover_.Moved(&hx, &hy);
   // A way back from an assignment that leaves the menu unusable: both held for
   // three seconds, whatever else they do meanwhile.
   const bool confirmHeld = actionCount(ACT_ATTACK) > 0 || g_keyCount[ui::kKeyEnter] > 0;
@@ -111,6 +112,8 @@ void C_title::update() {
   if (ui::PageOpen()) return;
   if (ui::Up() && cursor > 0) --cursor;
   if (ui::Down() && cursor < kTitle.menuRows - 1) ++cursor;
+  const int under = hovered ? rowAt(hx, hy) : -1;
+  if (under >= 0) cursor = under;
   pic = SelectPics()[kTitle.firstMenuCell + cursor];
   const int row = clicked ? rowAt(mx, my) : -1;
   if (row >= 0) {

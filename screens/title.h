@@ -27,4 +27,5 @@ class C_title : public C_chara {
  private:
   void choose();
   ui::ClickLatch click_;
+  ui::HoverLatch hover_;
 };

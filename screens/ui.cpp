@@ -31,23 +31,65 @@ void SetPageOpen(bool open) {
   g_pageOpen = open;
 }
 
+namespace {
+
+// The arrows and the direction each always means in a menu.
+struct Arrow {
+  int key;
+  int action;
+};
+constexpr Arrow kArrows[] = {
+    {KEY_UP, ACT_UP}, {KEY_DOWN, ACT_DOWN}, {KEY_LEFT, ACT_LEFT}, {KEY_RIGHT, ACT_RIGHT}};
+
+// The action pressed this frame through the assignment (its key or its pad
+// button), unless what pressed it is an arrow that means another direction.
+bool AssignedFresh(int action) {
+  if (actionCount(action) != 1) return false;
+  const int key = g_actionKey[action];
+  for (const Arrow& a : kArrows) {
+    if (a.key == key && a.action != action && g_keyCount[key] == 1) return false;
+  }
+  return true;
+}
+
+bool Direction(int action) {
+  for (const Arrow& a : kArrows) {
+    if (a.action == action && g_keyCount[a.key] == 1) return true;
+  }
+  return AssignedFresh(action);
+}
+
+}  // namespace
+
 bool Confirm() {
-  return actionCount(ACT_ATTACK) == 1 || g_keyCount[kKeyEnter] == 1;
+  return g_keyCount[kKeyEnter] == 1 || AssignedFresh(ACT_ATTACK);
 }
 bool Up() {
-  return actionCount(ACT_UP) == 1;
+  return Direction(ACT_UP);
 }
 bool Down() {
-  return actionCount(ACT_DOWN) == 1;
+  return Direction(ACT_DOWN);
 }
 bool Left() {
-  return actionCount(ACT_LEFT) == 1;
+  return Direction(ACT_LEFT);
 }
 bool Right() {
-  return actionCount(ACT_RIGHT) == 1;
+  return Direction(ACT_RIGHT);
 }
 bool Back() {
-  return actionCount(ACT_JUMP) == 1;
+  return g_keyCount[KEY_ESCAPE] == 1 || AssignedFresh(ACT_JUMP);
+}
+
+bool HoverLatch::Moved(int* x, int* y) {
+  int mx = 0, my = 0;
+  ReadMousePos(&mx, &my);
+  const bool moved = seen_ && (mx != x_ || my != y_);
+  seen_ = true;
+  x_ = mx;
+  y_ = my;
+  *x = mx;
+  *y = my;
+  return moved;
 }
 
 bool ClickLatch::Fresh(int* x, int* y) {

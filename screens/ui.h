@@ -7,13 +7,18 @@ namespace ui {
 
 constexpr int kKeyEnter = 28, kKeySpace = 57;
 
-// Fresh this frame: confirm is the attack action or Enter.
+// Menu keys, fresh this frame. The arrows, Enter (confirm) and Escape (back)
+// work whatever the assignment, and the assigned keys and the pad besides; an
+// arrow assigned to another action still means only its own direction here, so
+// no assignment can leave a menu without a way to move. The stage and the story
+// read the assignment alone.
 bool Confirm();
 bool Up();
 bool Down();
 bool Left();
 bool Right();
-// The jump action: leaves a page.
+// Leaves a page: Escape or the jump action. Pages claim Escape from the quit
+// question (ClaimEscape), which has it everywhere else.
 bool Back();
 
 // One press of the left button gives one click, however long it is held. A new
@@ -25,6 +30,19 @@ class ClickLatch {
 
  private:
   bool down_ = true;
+};
+
+// The pointer's moves: a highlight follows the mouse only when it moves, so a
+// pointer left resting over a menu never fights the keys.
+class HoverLatch {
+ public:
+  // True on a frame the pointer stands somewhere new; where, in *x, *y. The
+  // first frame only notes where it is.
+  bool Moved(int* x, int* y);
+
+ private:
+  bool seen_ = false;
+  int x_ = 0, y_ = 0;
 };
 
 // UTF-8 text made ready for the sprite font (CP932): in Japanese the ASCII signs,

@@ -20,7 +20,8 @@ struct SheetRow {
 
 // The glyph sheet, row by row. Row 12 ends two cells early and row 18 after 17
 // cells; those cells are blank. Row 6 ends with the one-byte ASCII digits. Row 19
-// holds the menus' words and the full-width signs that key names are drawn with.
+// holds the menus' words and the full-width signs that key names and the game
+// speed's percentage are drawn with.
 const SheetRow kSheetRows[] = {
     {0, "あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほ"},
     {30, "まみむめもやいゆえよらりるれろわゐをゑんぁぃぅぇぉゃゅょっ、"},
@@ -41,7 +42,7 @@ const SheetRow kSheetRows[] = {
     {480, "送被害者前万時為二撃退法役頼俺待飛結局別嘘動物猫写真確性発態"},
     {510, "似載思僕白眼赤可愛外変破壊神下計＝教違部活売嫌来買怒我慢面緒"},
     {540, "幸校満喫当念覚汚小触駄度注意今側追"},
-    {570, "量画同期設定表示全↑↓←→［］＿＜＞＼＾＠＊／："},
+    {570, "量画同期設定表示全↑↓←→［］＿＜＞＼＾＠＊／：％"},
 };
 
 // Centre of the k-th byte pair: half a cell in, then 0.8 size per byte; 0.7 size down.

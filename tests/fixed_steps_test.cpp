@@ -8,13 +8,13 @@ namespace {
 
 // Steps taken over `seconds` on a display refreshing at `hz`, its timing off by
 // up to `jitterMs` either way (a fixed saw pattern, so the test is repeatable).
-int StepsOver(double hz, double seconds, double jitterMs, int* most = nullptr) {
+int StepsOver(double hz, double seconds, double jitterMs, int* most = nullptr, int speed = 100) {
   C_fixedsteps steps;
   const int pictures = static_cast<int>(std::lround(hz * seconds));
   int total = 0;
   for (int i = 0; i < pictures; ++i) {
     const double jitter = jitterMs * ((i % 5) - 2) / 2.0;
-    const int n = steps.due(1000.0 + i * 1000.0 / hz + jitter);
+    const int n = steps.due(1000.0 + i * 1000.0 / hz + jitter, speed);
     total += n;
     if (most && n > *most) *most = n;
   }
@@ -31,6 +31,17 @@ TEST(FixedSteps, SixtyStepsASecondWhateverTheRefreshRate) {
     const int total = StepsOver(c.hz, 10.0, c.jitterMs, &most);
     EXPECT_NEAR(total, 600, 2) << c.hz << " Hz";
     EXPECT_LE(most, c.mostPerPicture) << c.hz << " Hz";
+  }
+}
+
+TEST(FixedSteps, EachGameSpeedTakesItsShareOfSixtyASecond) {
+  for (int speed : {100, 90, 80, 70, 60}) {
+    for (double hz : {60.0, 144.0}) {
+      int most = 0;
+      EXPECT_NEAR(StepsOver(hz, 10.0, 1.0, &most, speed), 6 * speed, 2)
+          << speed << "% at " << hz << " Hz";
+      EXPECT_LE(most, 1) << speed << "% at " << hz << " Hz";
+    }
   }
 }
 

@@ -10,8 +10,10 @@
 #include "app/input.h"
 #include "app/input_record.h"
 #include "app/input_source.h"
+#include "app/text.h"
 #include "player/kikuo.h"
 #include "player/overlay.h"
+#include "story/glyph_font.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -134,6 +136,34 @@ TEST_F(FocusPauseTest, OnlyARunningStageIsPaused) {
   GameFrame();
   EXPECT_EQ(g_stagePhase, 3);
   EXPECT_EQ(PauseMenus(), 0);
+}
+
+TEST_F(FocusPauseTest, TheFrozenPictureSaysPausedWithoutAStepOfTheGame) {
+  StartRunningStage();
+  buildGlyphMap();
+  for (Lang lang : {Lang::Ja, Lang::En}) {
+    g_lang = lang;
+    const double x = g_player->x;
+    const int phase = g_stagePhase;
+    fake::ClearCalls();
+    g_glyphMisses = 0;
+    GameShowAway();
+    const auto calls = fake::Calls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().op, fake::Op::Present) << "shown at once";
+    const auto fills = fake::CallsOf(fake::Op::FillBox);
+    ASSERT_FALSE(fills.empty());
+    EXPECT_EQ(fills.front().i1, 0);
+    EXPECT_EQ(fills.front().i3, 512) << "the whole picture dimmed first";
+    EXPECT_EQ(fills.front().i4, 384);
+    const auto glyphs = fake::CallsOf(fake::Op::DrawRota);
+    EXPECT_EQ(glyphs.size(), 6u) << "ポーズちゅう / Paused";
+    EXPECT_EQ(g_glyphMisses, 0);
+    EXPECT_TRUE(fake::CallsOf(fake::Op::Clear).empty()) << "over the last frame, not a new one";
+    EXPECT_EQ(g_player->x, x);
+    EXPECT_EQ(g_stagePhase, phase);
+  }
+  g_lang = Lang::Ja;
 }
 
 }  // namespace

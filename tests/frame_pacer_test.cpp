@@ -40,6 +40,41 @@ TEST(FramePacer, SixtyStepsASecondAtEveryRefreshRate) {
   }
 }
 
+// Steps in ten seconds of the windowed loop's passes: synced, one pass a refresh;
+// unsynced, each pass taking `workMs` and then sleeping what the pacer asks.
+int StepsInTenSeconds(bool synced, int hz, int speed, int workMs, int* mostInAPass) {
+  C_framepacer p;
+  p.start(synced, hz, 0, speed);
+  int total = 0;
+  for (int now = 0, pass = 1; now < 10000; ++pass) {
+    const int n = p.stepsAt(now);
+    total += n;
+    if (n > *mostInAPass) *mostInAPass = n;
+    now = synced ? pass * 1000 / hz : now + workMs + p.sleepAfter(now + workMs);
+  }
+  return total;
+}
+
+TEST(FramePacer, EachGameSpeedRunsItsShareOfTheSteps) {
+  for (int speed : {100, 90, 80, 70, 60}) {
+    SCOPED_TRACE(speed);
+    for (int hz : {60, 144, 50}) {
+      int most = 0;
+      // Within a refresh's steps: the count lags the clock by up to one refresh.
+      EXPECT_NEAR(StepsInTenSeconds(true, hz, speed, 0, &most), 6 * speed, 2) << hz << " Hz";
+      EXPECT_LE(most, hz >= 60 ? 1 : 2) << hz << " Hz";
+    }
+    // Unsynced the full rate is a pass every 16 ms (62.5 a second), and a
+    // slower game keeps the same share of it whatever each pass costs.
+    for (int work : {0, 3, 9}) {
+      int most = 0;
+      EXPECT_NEAR(StepsInTenSeconds(false, 60, speed, work, &most), 6.25 * speed, 1)
+          << work << " ms of work";
+      EXPECT_EQ(most, 1);
+    }
+  }
+}
+
 TEST(FramePacer, StepsSpreadEvenlyWithoutJudder) {
   // 120 Hz: exactly every other refresh.
   const std::vector<int> at120 = StepsOver(120, 12);

@@ -32,7 +32,7 @@ class GlyphFontTest : public GameTest {
 };
 
 TEST_F(GlyphFontTest, MapHoldsEveryCharacterOnceAtItsHighestCell) {
-  EXPECT_EQ(g_glyphMap.size(), 540u);
+  EXPECT_EQ(g_glyphMap.size(), 541u);
   struct Case {
     std::string key;
     int cell;
@@ -85,8 +85,8 @@ TEST_F(GlyphFontTest, MapHoldsEveryCharacterOnceAtItsHighestCell) {
   for (const auto& kv : g_glyphMap) {
     EXPECT_NE(kv.second, 388);
     EXPECT_NE(kv.second, 389);
-    // Row 18 ends after 17 cells; row 19 after 24.
-    EXPECT_TRUE(kv.second < 557 || (kv.second >= 570 && kv.second < 594)) << kv.second;
+    // Row 18 ends after 17 cells; row 19 after 25.
+    EXPECT_TRUE(kv.second < 557 || (kv.second >= 570 && kv.second < 595)) << kv.second;
   }
 }
 

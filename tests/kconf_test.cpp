@@ -105,15 +105,16 @@ TEST_F(KconfTest, RowsShowNamesAndHelpInTheDefaultFont) {
   Frame(0, 0, 0, 1 << 6, {KEY_X});
   kconf_->draw();
   const auto texts = fake::CallsOf(fake::Op::DrawString);
-  // Captured: the wait is over, the idle help is back.
-  ASSERT_EQ(texts.size(), 4u + 16u);
+  // Captured: the wait is over, the idle help is back, with how to go back.
+  ASSERT_EQ(texts.size(), 5u + 16u);
   EXPECT_EQ(texts[0].text, sj("↑↓←→で"));
   EXPECT_EQ(texts[0].colour, 0xFFFFFFu);
   EXPECT_FLOAT_EQ(texts[2].y, 46.0f);
+  EXPECT_EQ(texts[4].text, sj("Escでもどる"));
   // Row 6 (jump) is the sixth pair: y 216.
-  EXPECT_EQ(texts[4 + 10].text, sj("3ボタン"));
-  EXPECT_EQ(texts[4 + 11].text, "X");
-  EXPECT_FLOAT_EQ(texts[4 + 10].y, 216.0f);
+  EXPECT_EQ(texts[5 + 10].text, sj("3ボタン"));
+  EXPECT_EQ(texts[5 + 11].text, "X");
+  EXPECT_FLOAT_EQ(texts[5 + 10].y, 216.0f);
   Click(6);  // waiting: four lines of help, the last how to cancel
   fake::ClearCalls();
   kconf_->draw();
@@ -134,10 +135,10 @@ TEST_F(KconfTest, RowsShowNamesAndHelpInTheDefaultFont) {
                         "1ボタン", "C",     "5ボタン", "A"};
   EXPECT_EQ(rows[0].text, sj("↑↓←→で"));
   for (size_t i = 0; i < 16; ++i) {
-    EXPECT_EQ(rows[4 + i].text, sj(want[i])) << i;
-    EXPECT_FLOAT_EQ(rows[4 + i].x, i % 2 ? 312.0f : 232.0f);
-    EXPECT_FLOAT_EQ(rows[4 + i].y, static_cast<float>(56 + 32 * (i / 2)));
-    EXPECT_EQ(rows[4 + i].colour, 0u);
+    EXPECT_EQ(rows[5 + i].text, sj(want[i])) << i;
+    EXPECT_FLOAT_EQ(rows[5 + i].x, i % 2 ? 312.0f : 232.0f);
+    EXPECT_FLOAT_EQ(rows[5 + i].y, static_cast<float>(56 + 32 * (i / 2)));
+    EXPECT_EQ(rows[5 + i].colour, 0u);
   }
   EXPECT_EQ(keyName(125), "\\");
   EXPECT_EQ(padName(31), sj("28ボタン"));

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "platform/window.h"
@@ -71,45 +72,78 @@ TEST_F(OptionsTest, EveryOptionSurvivesASaveAndALoad) {
   chosen.displaySync = false;
   chosen.pursuerWarning = false;
   chosen.language = Lang::En;  // not the locale's: the file decides
+  chosen.gameSpeed = 70;
+  chosen.holdToDash = true;
   g_options = chosen;
   ASSERT_TRUE(SaveOptions());
   EXPECT_EQ(dir_.Read("options.txt"),
-            "music=0\neffects=7\nwindow=2\nfullscreen=1\nsync=0\nwarning=0\nlanguage=en\n");
+            "music=0\neffects=7\nwindow=2\nfullscreen=1\nsync=0\nwarning=0\nspeed=70\n"
+            "holddash=1\nlanguage=en\n");
   g_options = Options{};
   EXPECT_EQ(LoadCapturingStderr(), "");
   EXPECT_EQ(OptionsText(g_options), OptionsText(chosen));
 }
 
-TEST_F(OptionsTest, ADamagedFileGivesTheDefaultsAndOneMessageNamingIt) {
+TEST_F(OptionsTest, ABadLineCostsOnlyItsOwnSettingWithOneMessageNamingTheFileInItsFolder) {
   LocaleEnv locale(nullptr, nullptr, "C.UTF-8");
+  Options defaults;
+  defaults.language = Lang::En;  // the locale's
+  Options kept = defaults;
+  kept.musicVolume = 3;
+  kept.effectsVolume = 4;
+  kept.pursuerWarning = false;
   const struct {
     const char* what;
     std::string text;
+    const Options& expected;
+    const char* lines;  // as the message names them
   } kDamaged[] = {
-      {"volume above 10", "music=11\n"},
-      {"negative volume", "effects=-1\n"},
-      {"not a number", "music=loud\n"},
-      {"number with a tail", "window=2x\n"},
-      {"empty value", "sync=\n"},
-      {"flag beyond 0 and 1", "fullscreen=2\n"},
-      {"unknown language", "language=fr\n"},
-      {"unknown name", "volume=5\n"},
-      {"no equals sign", "music 5\n"},
-      {"blank around the name", " music=5\n"},
-      {"bad line after good ones", "music=3\neffects=4\n\xff\xfe\n"},
-      {"binary", std::string("\0\1\2", 3)},
+      {"volume above 10", "music=11\n", defaults, "line 1 is"},
+      {"negative volume", "effects=-1\n", defaults, "line 1 is"},
+      {"not a number", "music=loud\n", defaults, "line 1 is"},
+      {"number with a tail", "window=2x\n", defaults, "line 1 is"},
+      {"empty value", "sync=\n", defaults, "line 1 is"},
+      {"flag beyond 0 and 1", "fullscreen=2\n", defaults, "line 1 is"},
+      {"unknown language", "language=fr\n", defaults, "line 1 is"},
+      {"speed between the steps", "speed=85\n", defaults, "line 1 is"},
+      {"speed below the slowest", "speed=50\n", defaults, "line 1 is"},
+      {"speed above full", "speed=110\n", defaults, "line 1 is"},
+      {"speed as a share", "speed=0.8\n", defaults, "line 1 is"},
+      {"hold to dash beyond 0 and 1", "holddash=2\n", defaults, "line 1 is"},
+      {"unknown name", "volume=5\n", defaults, "line 1 is"},
+      {"no equals sign", "music 5\n", defaults, "line 1 is"},
+      {"blank around the name", " music=5\n", defaults, "line 1 is"},
+      {"binary", std::string("\0\1\2", 3), defaults, "line 1 is"},
+      {"bad line among good ones", "music=3\neffects=4\n\xff\xfe\nwarning=0\n", kept, "line 3 is"},
+      {"a bad value of a name kept", "music=3\nmusic=99\neffects=4\nwarning=0\n", kept,
+       "line 2 is"},
+      {"three bad lines", "x\nmusic=3\n\neffects=4\ny=1\nwarning=0\nsync=7\n", kept,
+       "lines 1, 5 and 7 are"},
   };
+  const std::string folder = std::filesystem::path(dir_.path()).lexically_normal().string();
   for (const auto& d : kDamaged) {
     SCOPED_TRACE(d.what);
     dir_.Write("options.txt", d.text);
     g_options.musicVolume = 5;  // whatever was there before
     const std::string err = LoadCapturingStderr();
-    Options defaults;
-    defaults.language = Lang::En;  // the locale's
-    EXPECT_EQ(OptionsText(g_options), OptionsText(defaults));
-    EXPECT_NE(err.find("options.txt"), std::string::npos) << err;
+    EXPECT_EQ(OptionsText(g_options), OptionsText(d.expected));
+    EXPECT_NE(err.find(folder + "options.txt"), std::string::npos) << err;
+    EXPECT_NE(err.find(d.lines), std::string::npos) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
   }
+}
+
+TEST_F(OptionsTest, AFileNamedRelativeToTheWorkingFolderIsNamedWithItsWholeFolder) {
+  // The windowed game runs in its data folder and names its saves from there.
+  const auto before = std::filesystem::current_path();
+  std::filesystem::current_path(dir_.path());
+  g_saveRoot = "";
+  dir_.Write("options.txt", "music=x\n");
+  const std::string err = LoadCapturingStderr();
+  std::filesystem::current_path(before);
+  const std::string whole =
+      (std::filesystem::canonical(dir_.path()) / "options.txt").lexically_normal().string();
+  EXPECT_NE(err.find(whole), std::string::npos) << err;
 }
 
 TEST_F(OptionsTest, AFileMayLeaveNamesOutAndUseCrLfLineEnds) {
@@ -120,6 +154,24 @@ TEST_F(OptionsTest, AFileMayLeaveNamesOutAndUseCrLfLineEnds) {
   EXPECT_FALSE(g_options.pursuerWarning);
   EXPECT_EQ(g_options.musicVolume, 10);
   EXPECT_EQ(g_options.language, Lang::Ja);  // not in the file: the locale's
+}
+
+TEST_F(OptionsTest, EveryGameSpeedReadsAndAnOlderFileKeepsTheAssistsOff) {
+  LocaleEnv locale(nullptr, nullptr, "ja_JP.UTF-8");
+  for (int speed : {100, 90, 80, 70, 60}) {
+    dir_.Write("options.txt", "holddash=1\nspeed=" + std::to_string(speed) + "\n");
+    EXPECT_EQ(LoadCapturingStderr(), "") << speed;
+    EXPECT_EQ(g_options.gameSpeed, speed);
+    EXPECT_TRUE(g_options.holdToDash);
+  }
+  // What the game wrote before the assists: every line read, both assists off.
+  dir_.Write("options.txt",
+             "music=4\neffects=7\nwindow=2\nfullscreen=0\nsync=0\nwarning=0\nlanguage=en\n");
+  EXPECT_EQ(LoadCapturingStderr(), "");
+  EXPECT_EQ(g_options.gameSpeed, 100);
+  EXPECT_FALSE(g_options.holdToDash);
+  EXPECT_EQ(g_options.musicVolume, 4);
+  EXPECT_EQ(g_options.language, Lang::En);
 }
 
 TEST_F(OptionsTest, WithoutAFileTheLanguageFollowsTheLocale) {

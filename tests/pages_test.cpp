@@ -1,6 +1,8 @@
 // The how-to-play and options pages, and the on-screen notice.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "app/assets.h"
 #include "app/input.h"
 #include "app/options.h"
@@ -45,12 +47,20 @@ class PagesTest : public GameTest {
   }
 };
 
+// Moves the page's cursor to the row of `id` with the arrows.
+void ToRow(C_options* page, OptionId id, void (*tap)(C_obj*, int)) {
+  const int row = page->rowOf(id);
+  ASSERT_GE(row, 0);
+  while (page->cursor < row) tap(page, KEY_DOWN);
+  while (page->cursor > row) tap(page, KEY_UP);
+}
+
 TEST_F(PagesTest, TheOptionsPageStepsEachRowAndEveryChangeActsAtOnce) {
   C_options page;
   EXPECT_TRUE(ui::PageOpen());
   Step(&page, {});
   struct Case {
-    int row;
+    OptionId row;
     std::vector<int> keys;
     int music, effects;
     bool fullscreen, sync, warning;
@@ -58,30 +68,26 @@ TEST_F(PagesTest, TheOptionsPageStepsEachRowAndEveryChangeActsAtOnce) {
   };
   // Each case goes on from the one before; MaxWindowScale() is at least 1.
   const Case cases[] = {
-      {C_options::kMusic, {KEY_LEFT, KEY_LEFT, KEY_LEFT}, 7, 10, false, true, true, Lang::Ja},
-      {C_options::kMusic,
-       {KEY_RIGHT, KEY_RIGHT, KEY_RIGHT, KEY_RIGHT},
-       10,
-       10,
-       false,
-       true,
-       true,
-       Lang::Ja},
-      {C_options::kEffects, std::vector<int>(12, KEY_LEFT), 10, 0, false, true, true, Lang::Ja},
-      {C_options::kWindow, std::vector<int>(8, KEY_RIGHT), 10, 0, true, true, true, Lang::Ja},
-      {C_options::kWindow, std::vector<int>(8, KEY_LEFT), 10, 0, false, true, true, Lang::Ja},
-      {C_options::kSync, {KEY_Z}, 10, 0, false, false, true, Lang::Ja},
-      {C_options::kWarning, {KEY_RIGHT}, 10, 0, false, false, false, Lang::Ja},
-      {C_options::kLanguage, {KEY_Z}, 10, 0, false, false, false, Lang::En},
+      {OptionId::Music, {KEY_LEFT, KEY_LEFT, KEY_LEFT}, 7, 10, false, true, true, Lang::Ja},
+      {OptionId::Music, std::vector<int>(4, KEY_RIGHT), 10, 10, false, true, true, Lang::Ja},
+      {OptionId::Effects, std::vector<int>(12, KEY_LEFT), 10, 0, false, true, true, Lang::Ja},
+      // The window size never turns into fullscreen: that has a row of its own.
+      {OptionId::Window, std::vector<int>(8, KEY_RIGHT), 10, 0, false, true, true, Lang::Ja},
+      {OptionId::Window, std::vector<int>(8, KEY_LEFT), 10, 0, false, true, true, Lang::Ja},
+      {OptionId::Sync, {KEY_Z}, 10, 0, false, false, true, Lang::Ja},
+      {OptionId::Warning, {KEY_RIGHT}, 10, 0, false, false, false, Lang::Ja},
+      {OptionId::Fullscreen, {KEY_Z}, 10, 0, true, false, false, Lang::Ja},
+      {OptionId::Fullscreen, {KEY_LEFT}, 10, 0, false, false, false, Lang::Ja},
+      {OptionId::Language, {KEY_Z}, 10, 0, false, false, false, Lang::En},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.row);
-    while (page.cursor < c.row) Tap(&page, KEY_DOWN);
-    while (page.cursor > c.row) Tap(&page, KEY_UP);
+    SCOPED_TRACE(static_cast<int>(c.row));
+    ToRow(&page, c.row, Tap);
     for (int k : c.keys) Tap(&page, k);
     EXPECT_EQ(g_options.musicVolume, c.music);
     EXPECT_EQ(g_options.effectsVolume, c.effects);
     EXPECT_EQ(g_options.fullscreen, c.fullscreen);
+    EXPECT_EQ(fake::WindowModeNow().fullscreen, c.fullscreen) << "applied at once";
     EXPECT_EQ(g_options.displaySync, c.sync);
     EXPECT_EQ(g_options.pursuerWarning, c.warning);
     EXPECT_EQ(g_options.language, c.lang);
@@ -89,28 +95,109 @@ TEST_F(PagesTest, TheOptionsPageStepsEachRowAndEveryChangeActsAtOnce) {
   }
   EXPECT_EQ(g_options.windowScale, 1) << "the smallest whole multiple, left of all";
   EXPECT_EQ(page.lifeState, 0);
-  Tap(&page, KEY_DOWN);
-  Tap(&page, KEY_DOWN);  // the last row: no further
-  EXPECT_EQ(page.cursor, C_options::kLeave);
+  for (int i = 0; i < page.rowCount(); ++i) Tap(&page, KEY_DOWN);  // the last row: no further
+  EXPECT_EQ(page.cursor, page.rowOf(OptionId::Leave));
+  EXPECT_EQ(page.cursor, page.rowCount() - 1) << "back is the last row";
   Tap(&page, KEY_Z);
   EXPECT_EQ(page.lifeState, 2) << "left";
 }
 
-TEST_F(PagesTest, TheOptionsPageTakesClicksAndTheJumpKeyLeaves) {
+TEST_F(PagesTest, TheRowsComeFromTheTargetsTableWithNewRowsAfterTheOldOnes) {
+  const OptionRows rows = TargetOptionRows();
+  const OptionId order[] = {OptionId::Music, OptionId::Effects,  OptionId::Window,
+                            OptionId::Sync,  OptionId::Warning,  OptionId::Language,
+                            OptionId::Speed, OptionId::HoldDash, OptionId::Fullscreen,
+                            OptionId::Leave};
+  ASSERT_EQ(rows.count, sizeof order / sizeof order[0]);
+  for (size_t i = 0; i < rows.count; ++i) EXPECT_EQ(rows.rows[i].id, order[i]) << i;
+}
+
+TEST_F(PagesTest, TheAssistRowsStepTheGameSpeedBetweenItsEndsAndToggleHoldToDash) {
   C_options page;
   Step(&page, {});
-  const int musicY = 88 + 10, effectsY = 88 + 32 + 10;
-  Step(&page, {}, 1, 100, musicY);  // the left half steps down
+  ToRow(&page, OptionId::Speed, Tap);
+  // Key, then the speed after it: full speed is the top, 60% the bottom.
+  const std::pair<int, int> steps[] = {{KEY_RIGHT, 100}, {KEY_LEFT, 90}, {KEY_LEFT, 80},
+                                       {KEY_LEFT, 70},   {KEY_LEFT, 60}, {KEY_LEFT, 60},
+                                       {KEY_RIGHT, 70}};
+  for (const auto& [key, speed] : steps) {
+    Tap(&page, key);
+    EXPECT_EQ(g_options.gameSpeed, speed);
+    // Drawn in the sprite font in both languages, the percent sign included.
+    for (Lang lang : {Lang::Ja, Lang::En}) {
+      g_lang = lang;
+      g_glyphMisses = 0;
+      page.draw();
+      EXPECT_EQ(g_glyphMisses, 0) << speed;
+    }
+    g_lang = Lang::Ja;
+  }
+  Tap(&page, KEY_DOWN);
+  EXPECT_EQ(page.cursor, page.rowOf(OptionId::HoldDash));
+  EXPECT_FALSE(g_options.holdToDash);
+  Tap(&page, KEY_Z);
+  EXPECT_TRUE(g_options.holdToDash);
+  Tap(&page, KEY_LEFT);
+  EXPECT_FALSE(g_options.holdToDash);
+  Tap(&page, KEY_RIGHT);
+  ToRow(&page, OptionId::Leave, Tap);
+  Tap(&page, KEY_Z);  // leaving writes them
+  EXPECT_NE(dir_.Read("options.txt").find("speed=70\nholddash=1\n"), std::string::npos);
+}
+
+TEST_F(PagesTest, TheOptionsPageTakesClicksAndHoverAndTheJumpKeyLeaves) {
+  C_options page;
   Step(&page, {});
+  const int musicY = page.rowOf(OptionId::Music), effectsY = page.rowOf(OptionId::Effects);
+  auto middle = [&page](int row) {
+    for (int y = 0; y < 384; ++y)
+      if (page.rowAt(256, y) == row) return y + 10;
+    return -1;
+  };
+  Step(&page, {}, 1, 100, middle(musicY));  // the left half steps down
+  Step(&page, {}, 0, 100, middle(musicY));
   EXPECT_EQ(g_options.musicVolume, 9);
-  Step(&page, {}, 1, 400, effectsY);  // the right half steps up, at the top already
-  Step(&page, {});
-  EXPECT_EQ(page.cursor, C_options::kEffects);
+  Step(&page, {}, 1, 400, middle(effectsY));  // the right half steps up, at the top already
+  Step(&page, {}, 0, 400, middle(effectsY));
+  EXPECT_EQ(page.cursor, effectsY);
   EXPECT_EQ(g_options.effectsVolume, 10);
-  Step(&page, {}, 1, 400, effectsY);  // held: one click
+  Step(&page, {}, 1, 400, middle(effectsY));  // held: one click
   EXPECT_EQ(g_options.effectsVolume, 10);
+  // The pointer moving over a row takes the highlight there; resting, it leaves the keys be.
+  const int language = page.rowOf(OptionId::Language);
+  Step(&page, {}, 0, 300, middle(language));
+  EXPECT_EQ(page.cursor, language);
+  Step(&page, {KEY_UP}, 0, 300, middle(language));
+  Step(&page, {}, 0, 300, middle(language));
+  EXPECT_EQ(page.cursor, language - 1) << "a pointer at rest moves nothing";
   Tap(&page, KEY_X);
   EXPECT_EQ(page.lifeState, 2);
+}
+
+TEST_F(PagesTest, OptionsAreWrittenWhenThePageIsLeftByAnyWay) {
+  const struct {
+    const char* how;
+    std::vector<int> keys;  // pressed after the change; none: the page is destroyed
+  } kWays[] = {
+      {"Escape", {KEY_ESCAPE}},
+      {"the jump key", {KEY_X}},
+      {"the game quit or the window closed under it", {}},
+  };
+  for (const auto& way : kWays) {
+    SCOPED_TRACE(way.how);
+    std::remove((dir_.path() + "options.txt").c_str());
+    auto* page = new C_options();
+    Step(page, {});
+    Tap(page, KEY_LEFT);  // music 9
+    for (int k : way.keys) Tap(page, k);
+    if (!way.keys.empty()) {
+      EXPECT_EQ(page->lifeState, 2);
+    }
+    delete page;
+    EXPECT_NE(dir_.Read("options.txt").find("music=9\n"), std::string::npos);
+    EXPECT_FALSE(ui::PageOpen());
+    g_options = Options{};
+  }
 }
 
 TEST_F(PagesTest, HowToPlayListsEveryMoveWithTheKeysAssignedNowAndClosesOnConfirm) {

@@ -117,7 +117,7 @@ TEST_F(QuitAskTest, WhileAskingTheSceneStandsStillButStaysOnScreenUnderTheBox) {
   GameShutdown();
 }
 
-TEST_F(QuitAskTest, EscapeMidStagePausesItAndKeepPlayingLeavesThePauseMenu) {
+TEST_F(QuitAskTest, EscapeMidStagePausesItAndKeepPlayingGoesBackIntoPlay) {
   dir_.Write("csv/move1.csv", PlayerOnAFloor());
   GameStartup(dir_.path(), dir_.path());
   GameRestart(2);
@@ -130,13 +130,7 @@ TEST_F(QuitAskTest, EscapeMidStagePausesItAndKeepPlayingLeavesThePauseMenu) {
   Frame({});
   Frame({KEY_Z});  // keep playing
   EXPECT_FALSE(QuitAskOpen());
-  for (int f = 0; f < 5; ++f) Frame({});
-  EXPECT_EQ(g_stagePhase, 1) << "still paused, in the pause menu";
-  ASSERT_NE(PauseMenu(), nullptr);
-  Frame({KEY_C});  // the pause key resumes, once let go
-  EXPECT_EQ(g_stagePhase, 1);
-  Frame({});
-  EXPECT_EQ(g_stagePhase, 0);
+  EXPECT_EQ(g_stagePhase, 0) << "asked from play, keeping on is play again";
   Frame({});
   EXPECT_EQ(PauseMenu(), nullptr);
   // Escape while paused asks again, and quitting from there ends the game.
@@ -149,7 +143,7 @@ TEST_F(QuitAskTest, EscapeMidStagePausesItAndKeepPlayingLeavesThePauseMenu) {
   GameShutdown();
 }
 
-TEST_F(QuitAskTest, EscapeWhileTheKeyConfigurationWaitsCancelsTheWaitOnly) {
+TEST_F(QuitAskTest, EscapeWhileTheKeyConfigurationWaitsCancelsTheWaitAndOtherwiseGoesBack) {
   dir_.Write("csv/kconfig.csv", "kconf:-1\n");
   GameStartup(dir_.path(), dir_.path());
   GameRestart(11);
@@ -173,8 +167,9 @@ TEST_F(QuitAskTest, EscapeWhileTheKeyConfigurationWaitsCancelsTheWaitOnly) {
   EXPECT_FALSE(QuitAskOpen()) << "the wait took the Escape";
   EXPECT_EQ(g_actionKey[ACT_JUMP], KEY_X) << "nothing assigned";
   Frame({});
-  Frame({KEY_ESCAPE});  // not waiting: Escape asks as everywhere
-  EXPECT_TRUE(QuitAskOpen());
+  Frame({KEY_ESCAPE});  // not waiting: back to the title, as the save row goes
+  EXPECT_FALSE(QuitAskOpen());
+  EXPECT_EQ(kconf->leaving, 1);
   GameShutdown();
 }
 

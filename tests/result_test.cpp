@@ -206,7 +206,7 @@ TEST_F(ResultTest, EnglishRowsNameTheirPartsAndKeepTheFiguresInTheJapaneseColumn
   const std::vector<float> en = lastFigures(Lang::En);
   EXPECT_EQ(en, ja);
   EXPECT_EQ(result_->totalScore, 2664 + 1280 + 2500 + 2400 + 2000 + 3000);
-  EXPECT_EQ(result_->noDamageLine.find("No damage, door 4"), 2u);  // after the indent
+  EXPECT_EQ(result_->noDamageLine.find("No damage: door 4"), 2u);  // after the indent
   EXPECT_EQ(result_->totalLine.find("Total"), 0u);
   g_lang = Lang::Ja;
 }

@@ -286,6 +286,11 @@ TEST_F(StoryLayoutTest, EnglishRowsFitTheBoxBreakBetweenWordsAndKeepThePace) {
         if (r > 0) {
           EXPECT_EQ(std::string(kNoLatinRowStart).find(t[0]), std::string::npos) << where;
         }
+        // A row the wrap starts carries more than one word: a lone word left
+        // over reads as a stray.
+        if (rows[r].wrapped) {
+          EXPECT_NE(t.find(' '), std::string::npos) << where;
+        }
         joined += (rows[r].wrapped ? " " : "") + t;
       }
       for (char c : shown[i].text)

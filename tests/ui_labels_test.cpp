@@ -42,6 +42,8 @@ const Room kRooms[] = {
     {"options.sync", 12, 378 - 40 - 88, false, false},
     {"options.warning", 12, 378 - 40 - 88, false, false},
     {"options.language", 12, 378 - 40 - 88, false, false},
+    {"options.speed", 12, 378 - 40 - 88, false, false},
+    {"options.holddash", 12, 378 - 40 - 88, false, false},
     {"options.leave", 12, 378 - 40 - 88, false, false},
     {"howto.walk", 12, 232 - 76 - 4, false, false},
     {"howto.dash", 12, 232 - 76 - 4, false, false},

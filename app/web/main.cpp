@@ -1,7 +1,8 @@
 // Entry point of the browser build. The page's data package holds the data
 // folder at /data; saves live at /saves, kept in the browser's storage. The
 // browser calls once for every displayed picture (see platform/web.h); the game
-// takes its fixed 60 steps a second from those calls.
+// takes its fixed 60 steps a second from those calls (a share of them at a slower
+// game speed, an option).
 //
 // Options and the language are read from options.txt as on the desktop; without
 // it the language is the browser's. A running stage pauses when the page is
@@ -202,6 +203,10 @@ bool WaitWhileAway(bool* away) {
   }
   if (*away != g_run.away) {
     g_run.away = *away;
+    if (*away) {
+      GameShowAway();
+      plat::web::ShowPicture();
+    }
     plat::HoldAllSounds(*away);
     // No backlog of steps on return.
     if (!*away) g_run.steps = C_fixedsteps{};
@@ -219,7 +224,7 @@ bool DisplayFrame() {
   if (!WaitWhileAway(&away)) return false;
   if (away) return true;
   const double now = plat::web::NowMs();
-  int due = Fast() ? 1 : g_run.steps.due(now);
+  int due = Fast() ? 1 : g_run.steps.due(now, g_options.gameSpeed);
   for (int i = 0; i < due; ++i) {
     bool quit = false;
     if (!Step(&quit)) {

@@ -45,10 +45,10 @@ std::vector<int> Range(int from, int to, std::set<int> skip = {}) {
   return out;
 }
 
-// Rows 0-18 (row 12 ends two cells early, row 18 after 17 cells), then row 19's 24.
+// Rows 0-18 (row 12 ends two cells early, row 18 after 17 cells), then row 19's 25.
 std::vector<int> Glyphs() {
   std::vector<int> cells = Range(0, 556, {388, 389});
-  for (int c : Range(570, 593)) cells.push_back(c);
+  for (int c : Range(570, 594)) cells.push_back(c);
   return cells;
 }
 

@@ -105,7 +105,10 @@ const SheetLayout kSheets[] = {
       {1980, 1981},
       {1990, 1995},
       {2052, 2054},
-      {2112, 2114}}},
+      {2112, 2114},
+      // Hazard tells and the slide sign.
+      {2160, 2168},
+      {2227, 2228}}},
 };
 
 struct Loaded {

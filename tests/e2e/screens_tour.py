@@ -149,7 +149,7 @@ def whole_game(g):
     g.wait(5)
     g.shot("02_title_menu")
     # The pages the menu's newer rows open: how to play, closed by confirm; the
-    # options, left with the jump key.
+    # options, left with Escape (a page's Escape goes back to its menu).
     tap(g, "DOWN", 2)
     g.shot("02_title_menu_howto")
     g.step("Z")
@@ -162,7 +162,7 @@ def whole_game(g):
     g.shot("07_options")
     tap(g, "DOWN", 5)
     g.shot("07_options_language")
-    tap(g, "X")
+    tap(g, "ESC")
     # Key configuration: idle, then waiting for a key, then saved back to the title.
     tap(g, "UP", 2)
     g.shot("03_title_menu_kconf")

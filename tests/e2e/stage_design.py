@@ -60,9 +60,13 @@ def route_trace(name):
     return pacing.load_trace(os.path.join(WORK, name + ".jsonl"))
 
 
+CELLS = pacing.load_cells(os.path.join(BUILD, "data", "csv", "stage.csv"))
+
+
 def measure(trace):
-    return pacing.measure(trace, pacing.load_floor(os.path.join(BUILD, "data", "csv", "stage.csv")),
-                          pacing.load_pieces(os.path.join(ROOT, "data", "levels", "stage.tmx")))
+    return pacing.measure(trace, pacing.main_floor(CELLS),
+                          pacing.load_pieces(os.path.join(ROOT, "data", "levels", "stage.tmx")),
+                          CELLS)
 
 
 # The upper ways of the park and the street: door 2's route keeps to the park's
@@ -101,6 +105,9 @@ short = [mt for mt in m["meetings"] if mt["warning_s"] < T["warning_min"]]
 check(not short, "door4: meetings under %.2f s warning: %s"
       % (T["warning_min"], ["%s at %d (%.2f s)" % (mt["kind"], mt["col"], mt["warning_s"])
                             for mt in short]))
+hidden = [mt for mt in m["meetings"] if mt["under_hud"]]
+check(not hidden, "door4: hazards under the life bar or the clock as they are met: %s"
+      % ["%s at %d" % (mt["kind"], mt["col"]) for mt in hidden])
 print("door4: moves per 10 s by zone %s, least warning %.2f s"
       % (["%.2f" % v for v in pace], m["min_warning_s"]))
 check(m["longest_without_idea_s"] <= T["idea_wait_max"],

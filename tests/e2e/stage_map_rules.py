@@ -90,8 +90,8 @@ HAZARD_KIND = {
     "mogura": "mole", "mogura2": "mole", "mogura3": "mole", "banana": "peel",
     "syoka": "water column", "sakka": "ball", "sakka2": "ball", "maruta": "log",
     "sakana": "fish", "ueki": "flower pot", "ueki2": "flower pot", "hato": "pigeon",
-    "hato2": "pigeon", "hato3": "pigeon", "hato4": "pigeon", "ktekyum": "dropper",
-    "ktekyuh": "dropper", "ctekyu": "chain ball", "ctekyu2": "chain ball",
+    "hato2": "pigeon", "hato3": "pigeon", "hato4": "pigeon", "ktekyum": "chain ball",
+    "ktekyuh": "chain ball", "ctekyu": "dropper", "ctekyu2": "dropper",
 }
 DAMAGE = range(480, 487)
 

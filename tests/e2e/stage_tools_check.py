@@ -149,6 +149,62 @@ check(res["pigeon_under_hud"] == 1.0 and not any(m["under_hud"] for m in res["me
 check(res["move_list"] == [(171, "jump", 37), (201, "jump", 41), (321, "slide", 56),
                            (421, "jump", 68)], "the moves listed: %s" % res["move_list"])
 
+# ---- pacing: a hazard counts as seen only while it is drawn on screen, or its tell is ----
+# A flat floor from row 33 (y 1056); the player runs at 4 px a frame from x 1000 with
+# his feet on it. A mole buried under the floor at column 75 rises from frame 320
+# (3 px a frame), a water jet at column 113 from frame 620 (5 px a frame), each with
+# its top under the floor until then; a dropper's ball starts falling at column 132
+# from just above the view at frame 770. Each is met when it comes within two cells.
+# Without tells a buried hazard is first seen when it shows above the floor; with
+# its tell (a molehill, a drain puddle, a crater) from the tell coming into view,
+# and the ball from its crater's, before the ball itself was there.
+TELL = {name: first for (first, _, _), name in pacing.TELLS.items() if first != 2168}
+GROUND = 33 * 32
+
+
+def tell_fixture(with_tells):
+    cells = [[-1] * 200 for _ in range(40)]
+    for c in range(200):
+        for r in range(33, 40):
+            cells[r][c] = 1
+    if with_tells:
+        cells[32][75] = TELL["mogura"]
+        for dc in range(3):
+            cells[32][112 + dc] = TELL["syoka"] + dc
+            cells[32][131 + dc] = TELL["tekyu"] + dc
+    return cells
+
+
+def buried_run():
+    out = []
+    for i in range(900):
+        px = 1000.0 + 4 * i
+        mole_y = GROUND + 4 + 18 - 3 * max(0, i - 319)  # its top 4 px under the floor
+        jet_y = GROUND + 4 + 144 - 5 * max(0, i - 619)
+        objs = [["mogura", 75 * 32 + 16.0, mole_y, 1], ["syoka", 113 * 32 + 16.0, jet_y, 1]]
+        if i >= 770:
+            objs.append(["tekyu", 132 * 32 + 16.0, 800.0 - 32 + 6 * (i - 770), 1])
+        t = frame(i, px, px - 2000, objs=objs)
+        t["player"]["y"] = GROUND - 33.0
+        out.append(t)
+    return out
+
+
+# name, with tells, frames of warning: the mole is met at i 332 (px 2416 - 26 - 64),
+# shows above the floor at 321, its molehill comes into view at 287 (x 2400 < px +
+# 256); the jet is met at 638 (px 3632 - 18 - 64), shows at 620, its puddle comes
+# into view at 583; the ball is met at 791 (its box within two cells above the
+# body), drawn from 770, its crater in view from 735.
+TELL_CASES = [("mogura", False, 332 - 321), ("mogura", True, 332 - 287),
+              ("syoka", False, 638 - 620), ("syoka", True, 638 - 583),
+              ("ctekyu", False, 791 - 770), ("ctekyu", True, 791 - 735)]
+runs = {w: pacing.measure(buried_run(), None, (), tell_fixture(w)) for w in (False, True)}
+for kind, with_tells, frames in TELL_CASES:
+    got = [m["warning_s"] * 60 for m in runs[with_tells]["meetings"] if m["kind"] == kind]
+    check(len(got) == 1 and abs(got[0] - frames) < 1e-6,
+          "%s %s its tell: %s frames of warning, wanted %d"
+          % (kind, "with" if with_tells else "without", got, frames))
+
 # ---- the bot's main floor: the top of each column's bottom run of solid cells ----
 # Column 0 ground on row 39; 1 a deck over it (not a floor of its own); 2 a slope
 # cell on the ground; 3 a floorless gap; 4 a block standing apart above the ground.

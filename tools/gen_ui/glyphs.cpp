@@ -31,20 +31,21 @@ const char* const kGlyphRows[] = {
     "送被害者前万時為二撃退法役頼俺待飛結局別嘘動物猫写真確性発態",
     "似載思僕白眼赤可愛外変破壊神下計＝教違部活売嫌来買怒我慢面緒",
     "幸校満喫当念覚汚小触駄度注意今側追             ",
-    "量画同期設定表示全↑↓←→［］＿＜＞＼＾＠＊／：",
+    "量画同期設定表示全↑↓←→［］＿＜＞＼＾＠＊／：％",
 };
 
 struct GlyphLook {
   int cols, rows, cellW, cellH;
-  double fontSize;     // pixel size of the em box
-  double centreX;      // where the game centres a character in its cell
+  double fontSize;  // pixel size of the em box
+  double centreX;   // where the game centres a character in its cell
   double centreY;
-  double outline;      // dark rim outside each stroke
-  double embolden;     // stroke width added to the light fill
-  double signScale;    // size of × and ÷ relative to the other glyphs
+  double outline;    // dark rim outside each stroke
+  double embolden;   // stroke width added to the light fill
+  double signScale;  // size of × and ÷ relative to the other glyphs
   unsigned fillTop, fillBottom, outlineColour;
 };
-constexpr GlyphLook kLook{30, 20, 36, 32, 19.0, 18.0, 16.0, 2.0, 0.5, 1.35, 0xFFFFFF, 0xF3E6C4, 0x1E1A2E};
+constexpr GlyphLook kLook{30,  20,  36,   32,       19.0,     18.0,    16.0,
+                          2.0, 0.5, 1.35, 0xFFFFFF, 0xF3E6C4, 0x1E1A2E};
 
 }  // namespace
 
@@ -110,8 +111,7 @@ std::unique_ptr<Sheet> BuildGlyphSheet() {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke_preserve(cr);
 
-    cairo_pattern_t* grad =
-        cairo_pattern_create_linear(0, base - kLook.fontSize * 0.85, 0, base);
+    cairo_pattern_t* grad = cairo_pattern_create_linear(0, base - kLook.fontSize * 0.85, 0, base);
     const Rgba top = Hex(kLook.fillTop), bottom = Hex(kLook.fillBottom);
     cairo_pattern_add_color_stop_rgb(grad, 0, top.r, top.g, top.b);
     cairo_pattern_add_color_stop_rgb(grad, 1, bottom.r, bottom.g, bottom.b);

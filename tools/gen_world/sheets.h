@@ -31,6 +31,7 @@ void DrawFallBanner(cairo_t* cr);       // the falling banner of the large-pictu
 // notes_en.png, 1 x 4 cells of 512 x 48: English strips over Japanese captions.
 void DrawCaptionNotes(const Sheet& s);
 void DrawZoneScenery(const Sheet& s);  // the zones' landmarks, props and river decks
+void DrawHazardTells(const Sheet& s);  // marks where hidden hazards come from, the slide sign
 
 // Tile demo picture for review: a small stage built from the sheets.
 void WriteTileDemo(const Sheet& tiles, const Sheet& backgrounds, const std::string& path);

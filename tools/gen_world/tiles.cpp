@@ -1,7 +1,7 @@
 // The tile sheet (60 x 60 cells of 32 x 32). Cell numbers are also collision
 // classes: 0..539 solid (450 and 454 wading, 480..486 damage), 720..779 one-way
-// platforms, 900.., 960.., 1020.., 1080.. slopes; 540..719 and 780..899 are
-// pictures without collision. data/csv/TILES.md lists every cell drawn here.
+// platforms, 900.., 960.., 1020.., 1080.. slopes; 540..719, 780..899 and from
+// 1200 on are pictures without collision. data/csv/TILES.md lists every cell drawn here.
 #include "tiles.h"
 
 #include <cmath>
@@ -109,6 +109,7 @@ void DrawTileSheet(const Sheet& s) {
   DrawOneWayPlatforms(s);
   DrawTileDecorations(s);
   DrawZoneScenery(s);
+  DrawHazardTells(s);
 }
 
 }  // namespace qmgen

@@ -115,19 +115,55 @@ void Fence(cairo_t* cr, int piece) {  // white picket fence: 0 left, 1 middle, 2
   }
 }
 
-void Flowers(cairo_t* cr, Rgb petal) {
-  const double f[][2] = {{8, 20}, {18, 16}, {26, 22}};
-  for (const auto& p : f) Limb(cr, {p[0], 32, p[0], p[1]}, 1.6, C(60, 160, 60), 0.8);
-  Ellipse(cr, 12, 28, 6, 3);
+// The park's wild flowers grow low in clusters, in white, blue and lilac, so
+// that none reads as the red and yellow blooms of the flower-pot hazard.
+void Daisies(cairo_t* cr) {
+  Ellipse(cr, 16, 29, 13, 3.5);
   FillInk(cr, kLeaf, 1);
-  for (const auto& p : f) {
-    for (int i = 0; i < 5; ++i) {
-      double a = i * 2 * M_PI / 5;
-      Ellipse(cr, p[0] + std::cos(a) * 2.6, p[1] + std::sin(a) * 2.6, 2.2, 2.2);
-      FillInk(cr, petal, 0.9);
+  const double heads[][2] = {{7, 24}, {16, 21}, {25, 25}, {12, 28}};
+  for (const auto& h : heads) {
+    for (int i = 0; i < 10; ++i) {
+      const double a = i * M_PI / 5;
+      Limb(cr, {h[0], h[1], h[0] + std::cos(a) * 3.6, h[1] + std::sin(a) * 3.6}, 1.3,
+           C(252, 252, 246), 0);
     }
-    Ellipse(cr, p[0], p[1], 1.6, 1.6);
-    FillInk(cr, C(255, 230, 80), 0.8);
+    Ellipse(cr, h[0], h[1], 1.3, 1.3);
+    SetColour(cr, C(240, 170, 60));
+    cairo_fill(cr);
+  }
+}
+
+void Bluebells(cairo_t* cr) {
+  const double stems[][4] = {{8, 32, 10, 14}, {18, 32, 21, 12}, {26, 32, 27, 17}};
+  for (const auto& st : stems) {
+    Limb(cr, {st[0], st[1], st[2], st[3], st[2] + 4, st[3] + 2}, 1.2, C(60, 150, 70), 0.6);
+    for (int i = 0; i < 3; ++i) {  // bells hanging down the arch
+      const double x = st[2] + 1 + i * 1.5, y = st[3] + 4 + i * 4.5;
+      cairo_move_to(cr, x - 2.2, y);
+      cairo_curve_to(cr, x - 2.2, y + 4, x + 2.2, y + 4, x + 2.2, y);
+      cairo_close_path(cr);
+      FillInk(cr, C(90, 130, 240), 0.8);
+    }
+  }
+  Ellipse(cr, 17, 30, 12, 2.5);
+  FillInk(cr, kLeafDark, 0.9);
+}
+
+void Clover(cairo_t* cr) {
+  for (double x : {6.0, 14.0, 22.0, 28.0}) {  // trefoil leaves on the ground
+    for (int i = 0; i < 3; ++i) {
+      const double a = -M_PI / 2 + i * 2 * M_PI / 3;
+      Ellipse(cr, x + std::cos(a) * 2.2, 28 + std::sin(a) * 2.2, 2.3, 2.3);
+      FillInk(cr, kLeaf, 0.7);
+    }
+  }
+  const double heads[][2] = {{9, 19}, {19, 16}, {25, 21}};
+  for (const auto& h : heads) {
+    Limb(cr, {h[0], 29, h[0], h[1]}, 1.1, C(60, 150, 70), 0.5);
+    Ellipse(cr, h[0], h[1], 3.3, 3.6);
+    FillInk(cr, C(214, 170, 236), 0.9);
+    for (double dy : {-1.8, 0.6})
+      Limb(cr, {h[0] - 1.6, h[1] + dy, h[0] + 1.6, h[1] + dy}, 0.7, C(180, 120, 210), 0);
   }
 }
 
@@ -400,9 +436,9 @@ const TileProp kProps[] = {
     {672, 1, 1, [](cairo_t* cr) { Fence(cr, 0); }},
     {673, 1, 1, [](cairo_t* cr) { Fence(cr, 1); }},
     {674, 1, 1, [](cairo_t* cr) { Fence(cr, 2); }},
-    {675, 1, 1, [](cairo_t* cr) { Flowers(cr, C(240, 70, 90)); }},
-    {676, 1, 1, [](cairo_t* cr) { Flowers(cr, C(255, 210, 50)); }},
-    {677, 1, 1, [](cairo_t* cr) { Flowers(cr, C(170, 120, 255)); }},
+    {675, 1, 1, Daisies},
+    {676, 1, 1, Bluebells},
+    {677, 1, 1, Clover},
     {678, 1, 1, Tuft},
     {679, 1, 1, Rock},
     {680, 1, 1, ArrowSign},

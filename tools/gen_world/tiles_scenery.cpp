@@ -74,18 +74,23 @@ void Playground(cairo_t* cr) {  // 10 x 4: a slide with its ladder, and a swing 
   }
 }
 
-void FlowerBed(cairo_t* cr) {  // 3 x 1: a brick-edged bed of mixed flowers
+void FlowerBed(cairo_t* cr) {  // 3 x 1: a stone-edged bed of white, blue and lilac flowers
   RoundRect(cr, 2, 20, 92, 12, 3);
-  FillInk(cr, C(200, 110, 80), 1.8);
+  FillInk(cr, C(176, 176, 170), 1.8);
+  for (double x = 14; x < 92; x += 16) Limb(cr, {x, 21, x, 31}, 1, C(130, 130, 126), 0);
   Ellipse(cr, 48, 20, 44, 8);
   FillInk(cr, kLeaf, 1.4);
-  const Rgb petals[] = {C(240, 70, 90), C(255, 210, 50), C(170, 120, 255), C(255, 150, 200)};
+  const Rgb petals[] = {C(252, 252, 246), C(110, 150, 240), C(214, 170, 236)};
   for (int i = 0; i < 11; ++i) {
     const double x = 9 + i * 8, y = 14 + (i % 3) * 3;
-    Ellipse(cr, x, y, 3.5, 3.5);
-    FillInk(cr, petals[i % 4], 0.9);
-    Ellipse(cr, x, y, 1.2, 1.2);
-    SetColour(cr, C(255, 240, 150));
+    for (int k = 0; k < 4; ++k) {  // four small petals in a cross
+      const double a = k * M_PI / 2 + M_PI / 4;
+      Ellipse(cr, x + std::cos(a) * 1.8, y + std::sin(a) * 1.8, 1.7, 1.7);
+      SetColour(cr, petals[i % 3]);
+      cairo_fill(cr);
+    }
+    Ellipse(cr, x, y, 0.9, 0.9);
+    SetColour(cr, C(250, 250, 250));
     cairo_fill(cr);
   }
 }

@@ -38,6 +38,28 @@ def supports(st, columns, post):
             r += 1
 
 
+def mole(st, word, c, row=ON):
+    """A mole that starts under the ground (mogura2 rises and sinks, mogura3 rises
+    once), its molehill drawn where it comes up: seen long before it can hurt."""
+    st.prop(c, row, MOLEHILL)
+    st.word(word, c, row)
+
+
+def jet(st, c):
+    """A water jet bursting from a drain in the ground, its puddle drawn round the
+    drain whether the jet is up or down."""
+    st.prop(c - 1, ON, DRAIN_PUDDLE)
+    st.word("syoka", c, S + 3)
+
+
+def dropper(st, word, c, row, floors):
+    """Iron balls dropped from above the screen at column c; a crater on each
+    floor row they fall through shows where."""
+    for f in floors:
+        st.prop(c - 1, f - 1, DROP_CRATER)
+    st.word(word, c, row)
+
+
 def shelf(st, c0, c1, kind, peels):
     """A one-way shelf three rows over the main way with a row of peels on it: a
     side way that rewards a slide with defeats."""
@@ -105,17 +127,17 @@ def park(st):
     st.word("koen1", 58, S - 7)
     st.block(66, 67, ON, ON, GRASS)  # a low hedge wall she hops
     st.prop(72, ON, BIG_BUSH)
-    st.prop(76, ON, RED_FLOWERS)
+    st.prop(76, ON, DAISIES)
 
     # 80-109: walk. A gentle rise and a step down.
     st.word("kikuo", 56, ON)
     st.prop(84, ON, ARROW)
-    st.prop(87, ON, YELLOW_FLOWERS)
+    st.prop(87, ON, BLUEBELLS)
     st.gentle_up(92, S, 1, GRASS)
     st.ground(94, 101, S - 1, GRASS)
     st.slope_down(102, S - 1, 1, GRASS)
     st.prop(96, S - 2, BUSH)
-    st.prop(99, S - 2, VIOLET_FLOWERS)
+    st.prop(99, S - 2, CLOVER)
     st.prop(106, ON, LAMP)
 
     # 110-139: jump. Steps of one and two rows, a trench four wide, a plank deck.
@@ -124,7 +146,7 @@ def park(st):
     st.prop(119, S - 3, MUSHROOMS)
     st.ground(126, 129, S + 2, GRASS)
     st.platform(133, 137, S - 3, PLANK, posts=2)
-    st.prop(135, S - 4, RED_FLOWERS)
+    st.prop(135, S - 4, DAISIES)
     st.platform(138, 144, S - 3, DECK)
 
     # 140-179: dash. A long meadow to build speed, then a trench seven wide.
@@ -140,7 +162,7 @@ def park(st):
     st.prop(190, ON, SMALL_BUSH)
     st.word("banana", 198, ON)
     st.prop(203, ON, ROCK)
-    st.word("mogura2", 212, ON)
+    mole(st, "mogura2", 212)
     st.prop(211, ON, BENCH)
 
     # 215-249: the fountain plaza: a ball bounces off a crate and rolls on ahead,
@@ -167,7 +189,7 @@ def park(st):
         st.fixed[(S - 1, c)] = PLANK_POST
     for c in (262, 266, 270):
         st.word("banana", c, ON)
-    st.prop(259, S - 8, RED_FLOWERS)
+    st.prop(259, S - 8, DAISIES)
     st.prop(268, S - 8, SMALL_BUSH)
     st.prop(278, ON, TREE)
     st.damage(284, 286, S, BRAMBLE)
@@ -196,7 +218,7 @@ def park(st):
 
     # 365-379: a water jet from a drain; pass while it is down.
     st.prop(366, ON, LAMP)
-    st.word("syoka", 378, S + 3)
+    jet(st, 378)
     st.prop(373, ON, SMALL_BUSH)
 
     # 380-439: the playground and door 1. Decks above hold a bonus; the way
@@ -205,13 +227,13 @@ def park(st):
     st.platform(392, 397, S - 6, DECK)
     st.word("banana", 393, S - 7)
     st.word("hato4", 396, S - 10)
-    st.word("mogura3", 410, ON)
+    mole(st, "mogura3", 410)
     st.prop(414, ON, BENCH)
     st.prop(422, ON, PARK_SIGN)
     st.prop(426, ON, PARK_LAMP)
     st.word("goal1", 430, ON)
     st.prop(434, ON, LAMP)
-    st.prop(436, ON, RED_FLOWERS)
+    st.prop(436, ON, DAISIES)
     st.platform(437, 445, S - 3, DECK)
 
     # 440-511: past door 1 the park asks for two things at once.
@@ -327,7 +349,7 @@ def street(st):
     st.word("ktekyuh", 624, S - 5)
     st.prop(631, ON, CONE)
     st.prop(643, ON, UTILITY_POLE)
-    st.word("ctekyu2", 637, S - 7)
+    dropper(st, "ctekyu2", 637, S - 7, (S - 6, S))
     shelf(st, 649, 656, AWNING, range(651, 656))
 
     # 650-699: side way 1. A pillar and a building stand over the street; between
@@ -372,7 +394,7 @@ def street(st):
     st.platform(760, 765, S - 3, AWNING)
     st.backwall(760, 765, S - 2, ON)
     st.word("ueki", 762, S - 4)
-    st.word("mogura2", 769, ON)
+    mole(st, "mogura2", 769)
     st.block(777, 777, ON, ON, BRICK)
     st.word("sakka2", 778, ON)
     st.backwall(787, 797, S - 5, ON)
@@ -424,10 +446,12 @@ def boardwalk(st):
     st.word("goal3", t0 + 3, ROOF - 1)
     st.block(t1 + 4, t1 + 5, ROOF, S - 4, WOOD)
     supports(st, (t0, t0 + 2, t1 - 1, t1, t1 + 4, t1 + 5), PLANK_POST)
-    st.prop(t1 + 2, ON, WALL_KICK_SIGN)
     # Iron balls rain down the shaft from the cliffs: a climber times them, and
     # so does a jump from the roof over to the pillar (the pursuer waits below).
-    st.word("ctekyu", t1 + 2, ROOF - 4)
+    # Their crater marks the shaft's floor; the sign stands under the door.
+    dropper(st, "ctekyu", t1 + 2, ROOF - 4, (S,))
+    st.prop(t1, ROOF - 1, FALLING_BALL_SIGN)  # seen from the roof and the lift
+    st.prop(t0 + 3, ON, WALL_KICK_SIGN)
 
     # The pond below is wider than a dash jumps, so the ground way wades half of
     # it at a third of a walk; the boardwalk passes over with peels. Nothing under

@@ -32,7 +32,7 @@ BUSH = (660, 2, 1)
 SMALL_BUSH = (662, 1, 1)
 BENCH = (670, 2, 1)
 FENCE_L, FENCE_M, FENCE_R = (672, 1, 1), (673, 1, 1), (674, 1, 1)
-RED_FLOWERS, YELLOW_FLOWERS, VIOLET_FLOWERS = (675, 1, 1), (676, 1, 1), (677, 1, 1)
+DAISIES, BLUEBELLS, CLOVER = (675, 1, 1), (676, 1, 1), (677, 1, 1)
 GRASS_TUFT, ROCK, ARROW = (678, 1, 1), (679, 1, 1), (680, 1, 1)
 TRASH, HYDRANT, CONE = (683, 1, 1), (684, 1, 1), (686, 1, 1)
 HEDGE_L, HEDGE_M, HEDGE_R = (691, 1, 1), (692, 1, 1), (693, 1, 1)
@@ -50,6 +50,13 @@ BRIDGE_PIER, JETTY_POST = 1925, 1926
 BOAT, RIVER_SIGN, WALL_KICK_SIGN = (1927, 3, 1), (1930, 1, 2), (1931, 1, 2)
 WILLOW, STONE_LANTERN = (1932, 3, 4), (1935, 1, 2)
 WALL_CAP, WALL_FILL = 840, 841
+# Hazard tells (tools/gen_world/tiles_tells.cpp): drawn on the floor where a hidden
+# hazard comes from, each for the hazard it warns of (the pacing tool reads this).
+MOLEHILL, DRAIN_PUDDLE, DROP_CRATER = (2160, 1, 1), (2161, 3, 1), (2164, 3, 1)
+FALLING_BALL_SIGN = (2168, 1, 2)
+TELLS = {MOLEHILL: "mogura", DRAIN_PUDDLE: "syoka", DROP_CRATER: "tekyu",
+         FALLING_BALL_SIGN: "tekyu"}
+SLIDE_SIGN = (2167, 1, 2)
 TUNNEL_TOP, TUNNEL_FILL, TUNNEL_DAMP, RAILS, TUNNEL_LAMP = 842, 843, 844, 845, 846
 
 

@@ -9,15 +9,24 @@ hazard meeting gives (and whether the HUD covers it), new ideas over time,
 frames standing above the main floor, the lifts ridden, how long each door is
 wholly on screen clear of the HUD before it is reached, pigeons under the HUD.
 
+A hazard counts as in view only while it is drawn on screen: its box inside the
+512 x 384 view and, for the hazards drawn behind the ground (a mole, a water jet),
+some of it above the solid cells there; or while its tell (a molehill, a drain
+puddle, a crater, a sign: `stage_kit.TELLS`) within two columns of it is on screen.
+
 Usage: pacing.py TRACE [--map STAGE.csv] [--notes STAGE.tmx] [--json]
-As a module: `measure(load_trace(path), load_floor(csv), load_pieces(tmx))` returns
-the numbers.
+As a module: `measure(load_trace(path), load_floor(csv), load_pieces(tmx),
+load_cells(csv))` returns the numbers.
 """
 import argparse
 import json
 import os
 import sys
 import xml.etree.ElementTree as ET
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
+                                "levelc"))
+from stage_kit import TELLS  # noqa: E402
 
 P = {  # the figures the measurements rest on (map pixels, frames)
     "cell": 32,
@@ -37,11 +46,12 @@ P = {  # the figures the measurements rest on (map pixels, frames)
     "hud": [(0, 4, 160, 42), (374, 8, 504, 42)],
     "door_half": (30, 36),
     "door_near": 96,  # the player this close to a door (or its shaft) has reached it
+    "tell_reach": 2,  # a tell this many columns from a hazard's column is its tell
 }
 RUNNING = 0  # the stage phase while the player runs
 HAZARD_KIND = {  # object name -> hazard kind (the dropper's balls count as the dropper)
     "banana": "banana", "ctekyu": "ctekyu", "hato": "hato", "ktekyu": "ktekyu",
-    "tekyu": "ktekyu", "maruta": "maruta", "mogura": "mogura", "sakana": "sakana",
+    "tekyu": "ctekyu", "maruta": "maruta", "mogura": "mogura", "sakana": "sakana",
     "sakka": "sakka", "syoka": "syoka", "ueki": "ueki",
 }
 HALF = {  # half width and height of each hazard's box
@@ -50,6 +60,8 @@ HALF = {  # half width and height of each hazard's box
     "sakka": (10, 10), "syoka": (8, 144), "ueki": (8, 20),
 }
 MOVES = ("jump", "slide", "dive", "wallkick")
+BEHIND_GROUND = {"mogura", "syoka"}  # drawn behind the tiles: hidden while under the ground
+HUD_LOOK = 30  # frames before a meeting in which the HUD must not hide the hazard
 
 
 def load_trace(path):
@@ -78,9 +90,9 @@ def main_floor(grid):
     return floor
 
 
-def load_floor(path, cols=1152, rows=40):
-    """The main floor of each column of a compiled level (see main_floor); None when
-    the level file cannot be read."""
+def load_cells(path, cols=1152, rows=40):
+    """The cell values of a compiled level as rows (words stripped to their values);
+    None when the level file cannot be read."""
     try:
         text = open(path, encoding="utf-8").read()
     except OSError:
@@ -96,7 +108,29 @@ def load_floor(path, cols=1152, rows=40):
             cells.append(-1)
     if len(cells) < cols * rows:
         return None
-    return main_floor([cells[r * cols:(r + 1) * cols] for r in range(rows)])
+    return [cells[r * cols:(r + 1) * cols] for r in range(rows)]
+
+
+def load_floor(path, cols=1152, rows=40):
+    """The main floor of each column of a compiled level (see main_floor); None when
+    the level file cannot be read."""
+    cells = load_cells(path, cols, rows)
+    return None if cells is None else main_floor(cells)
+
+
+def tell_cells(cells):
+    """{hazard name: [(column, row)...]}: every cell of a tell picture in the map."""
+    part = {}
+    for (first, w, h), name in TELLS.items():
+        for dy in range(h):
+            for dx in range(w):
+                part[first + dx + 60 * dy] = name
+    out = {}
+    for r, row in enumerate(cells):
+        for c, v in enumerate(row):
+            if v in part:
+                out.setdefault(part[v], []).append((c, r))
+    return out
 
 
 def load_pieces(tmx_path):
@@ -146,6 +180,13 @@ def under_hud(t, x, y, hw, hh):
     sx, sy = t["scroll"]
     x1, x2, y1, y2 = x - hw - sx, x + hw - sx, y - hh - sy, y + hh - sy
     return any(x1 < b[2] and x2 > b[0] and y1 < b[3] and y2 > b[1] for b in P["hud"])
+
+
+def centre_under_hud(t, x, y):
+    """True when the life bar or the clock covers the point (x, y): the middle of a
+    hazard hidden by them."""
+    sx, sy = t["scroll"]
+    return any(b[0] <= x - sx <= b[2] and b[1] <= y - sy <= b[3] for b in P["hud"])
 
 
 def fully_in_view(t, x, y, hw, hh):
@@ -236,10 +277,49 @@ def detect_moves(run):
     return out
 
 
-def measure(trace, floor=None, pieces=()):
+class Sight:
+    """Whether a hazard is drawn on screen, or its tell is, in a frame of the run.
+    Without the map's cells every hazard in the view counts as drawn."""
+
+    def __init__(self, run, cells=None):
+        self.run, self.cells = run, cells
+        self.tells = tell_cells(cells) if cells is not None else {}
+        self.cache = {}
+
+    def drawn(self, i, name, x, y):
+        t = self.run[i]
+        hw, hh = HALF[name]
+        if not in_view(t, x, y, hw, hh):
+            return False
+        if name not in BEHIND_GROUND or self.cells is None:
+            return True
+        # Behind the tiles it shows only where its top is above the solid cells.
+        c, r = int(x // P["cell"]), int((y - hh) // P["cell"])
+        if not (0 <= r < len(self.cells) and 0 <= c < len(self.cells[0])):
+            return True
+        return not _solid(self.cells[r][c])
+
+    def tell_seen(self, i, name, x):
+        col = int(x // P["cell"])
+        key = (i, name, col)
+        if key not in self.cache:
+            t = self.run[i]
+            half = P["cell"] / 2
+            self.cache[key] = any(
+                abs(c - col) <= P["tell_reach"] and in_view(t, c * P["cell"] + half, r * P["cell"] + half,
+                                              half, half)
+                for c, r in self.tells.get(name, ()))
+        return self.cache[key]
+
+    def seen(self, i, name, x, y):
+        return self.drawn(i, name, x, y) or self.tell_seen(i, name, x)
+
+
+def measure(trace, floor=None, pieces=(), cells=None):
     """Every number of the report, as a dict (see report() for the layout).
     `pieces` (kind, first column) adds each set piece's first coming into view
-    to the new ideas."""
+    to the new ideas; `cells` (the map's rows of values) lets a hazard behind the
+    ground hide under it and a tell show where it comes from."""
     run = run_frames(trace)
     nz = len(P["zones"])
     res = {"frames": len(run), "seconds": len(run) / P["fps"],
@@ -286,35 +366,49 @@ def measure(trace, floor=None, pieces=()):
     res["rests_s"] = [r / P["fps"] for r in rests]
     res["move_kinds"] = {k: sum(1 for _, m in moves if m == k) for k in MOVES}
 
-    # Hazard meetings: from entering the view to coming within two cells of the body.
+    # Hazard meetings: from the hazard (or its tell) coming into view to its box
+    # coming within two cells of the body.
     meetings = []
     first_seen = {}
     pigeon_seen = pigeon_hud = 0
+    sight = Sight(run, cells)
     for tr in track(run, set(HAZARD_KIND)):
-        kind = HAZARD_KIND[tr["name"]]
-        hw, hh = HALF[tr["name"]]
-        entered = None
+        name, kind = tr["name"], HAZARD_KIND[tr["name"]]
+        hw, hh = HALF[name]
+        x0 = tr["pos"][0][0]
         for i, (x, y, life) in zip(tr["frames"], tr["pos"]):
             t = run[i]
-            vis = in_view(t, x, y, hw, hh)
-            if vis and kind == "hato" and life < 2:
+            drawn = sight.drawn(i, name, x, y)
+            if drawn and kind == "hato" and life < 2:
                 pigeon_seen += 1
                 pigeon_hud += under_hud(t, x, y, hw, hh)
+            vis = drawn or sight.tell_seen(i, name, x)
             if vis and (kind not in first_seen or i < first_seen[kind]):
                 first_seen[kind] = i
             if not vis or life >= 2:
-                entered = None
                 continue
-            if entered is None:
-                entered = i
             p = t["player"]
             gx = abs(x - p["x"]) - hw - P["half_w"]
             gy = abs(y - p["y"]) - hh - P["half_h"]
             if gx <= P["near"] and gy <= P["near"]:
+                # Seen since: back over the frames the hazard or its tell was in view
+                # (a tell before the hazard itself was there: a dropper's ball).
+                start = i
+                while start > 0:
+                    at = tr["at"].get(start - 1)
+                    if at is not None and at[2] < 2 and sight.drawn(start - 1, name, at[0], at[1]):
+                        start -= 1
+                    elif sight.tell_seen(start - 1, name, at[0] if at else x0):
+                        start -= 1
+                    else:
+                        break
+                hud = any(sight.drawn(j, name, *tr["at"][j][:2]) and
+                          centre_under_hud(run[j], *tr["at"][j][:2]) and
+                          not sight.tell_seen(j, name, tr["at"][j][0])
+                          for j in range(max(0, i - HUD_LOOK), i + 1) if j in tr["at"])
                 meetings.append({"frame": t["frame"], "kind": kind, "zone": zone[i],
                                  "col": int(x // P["cell"]),
-                                 "warning_s": (i - entered) / P["fps"],
-                                 "under_hud": under_hud(t, x, y, hw, hh)})
+                                 "warning_s": (i - start) / P["fps"], "under_hud": hud})
                 break
     meetings.sort(key=lambda m: m["frame"])
     res["meetings"] = meetings
@@ -339,7 +433,7 @@ def measure(trace, floor=None, pieces=()):
                       "longest_clear_s": longest / P["fps"]})
     res["doors"] = doors
 
-    # New ideas: the first of each hazard kind in view, of each move, of riding
+    # New ideas: the first of each hazard kind (or its tell) in view, of each move, of riding
     # a lift and of wading.
     ideas = [(i, "hazard " + k) for k, i in first_seen.items()]
     seen = set()
@@ -445,9 +539,13 @@ def report(res):
     for d in res["doors"]:
         out.append("  column %4d  %.2f s (longest %.2f s)"
                    % (d["col"], d["clear_s"], d["longest_clear_s"]))
-    out.append("pigeons under the life bar or the clock: %.0f%% of their frames on screen; "
-               "hazard meetings under them: %d"
-               % (100 * res["pigeon_under_hud"], sum(m["under_hud"] for m in res["meetings"])))
+    out.append("pigeons under the life bar or the clock: %.0f%% of their frames on screen"
+               % (100 * res["pigeon_under_hud"]))
+    hud = [m for m in res["meetings"] if m["under_hud"]]
+    out.append("hazard meetings with the hazard's middle under them (its tell not in view) in the last "
+               "%.1f s: %d%s" % (HUD_LOOK / P["fps"], len(hud), "".join(
+                   "\n  frame %5d  column %4d  %s" % (m["frame"], m["col"], m["kind"])
+                   for m in hud)))
     out.append("new ideas (longest wait %.1f s):" % res["longest_without_idea_s"])
     for frame, sec, what in res["ideas"]:
         out.append("  %6.1f s  frame %5d  %s" % (sec, frame, what))
@@ -473,15 +571,17 @@ def main():
                     help="the stage's Tiled source, whose notes layer names the set pieces")
     ap.add_argument("--json", action="store_true", help="print the numbers as JSON")
     a = ap.parse_args()
-    floor = load_floor(a.map)
+    cells = load_cells(a.map)
+    floor = None if cells is None else main_floor(cells)
     if floor is None:
-        print("pacing: cannot read the stage %s; heights left out" % a.map, file=sys.stderr)
+        print("pacing: cannot read the stage %s; heights, hiding and tells left out" % a.map,
+              file=sys.stderr)
     try:
         trace = load_trace(a.trace)
     except (OSError, ValueError) as e:
         print("pacing: cannot read the trace %s: %s" % (a.trace, e), file=sys.stderr)
         return 1
-    res = measure(trace, floor, load_pieces(a.notes))
+    res = measure(trace, floor, load_pieces(a.notes), cells)
     print(json.dumps(res, indent=1) if a.json else report(res))
     return 0
 
