@@ -36,6 +36,7 @@
 #include "platform/files.h"
 #include "platform/video.h"
 #include "platform/web.h"
+#include "platform/window.h"
 #include "player/kikuo.h"
 #include "screens/howto.h"
 
@@ -61,7 +62,8 @@ struct WebRun {
   bool started = false;
   bool away = false;  // the page hidden or without focus: no steps
   int taken = 0;
-  std::string controlsLine;  // as last handed to the page
+  std::string controlsLine, scaling;  // as last handed to the page
+  bool fullscreen = false;            // as the page last was
   std::string traceText;
   std::string stepMs;  // --trace: each step's time, comma-separated
 };
@@ -160,14 +162,21 @@ bool Fast() {
   return g_run.fast || g_run.taken < g_run.fastTo;
 }
 
-// The page's line of controls, with the keys as assigned now and in the game's
-// language, handed over whenever it changes.
-void TellControlsLine() {
+// The settings the page and the game share, handed over whenever they change:
+// the line of controls with the keys as assigned now, the language, the
+// picture's scaling; and fullscreen the other way.
+void TellPageSettings() {
+  // Fullscreen is the page's: the browser also leaves it by its own keys.
+  const bool fullscreen = plat::CurrentWindowMode().fullscreen;
+  if (fullscreen != g_run.fullscreen) g_run.fullscreen = g_options.fullscreen = fullscreen;
   const std::string line = FillKeys(TextUtf8("web.controls"));
-  if (line == g_run.controlsLine) return;
+  const std::string scaling = g_options.wholeMultiples ? "whole" : "fit";
+  if (line == g_run.controlsLine && scaling == g_run.scaling) return;
   g_run.controlsLine = line;
-  plat::web::TellPage("controls", line);
+  g_run.scaling = scaling;
   plat::web::TellPage("language", g_lang == Lang::Ja ? "ja" : "en");
+  plat::web::TellPage("scaling", scaling);
+  plat::web::TellPage("controls", line);
 }
 
 void Start() {
@@ -177,6 +186,8 @@ void Start() {
   if (!replay) {
     g_saveRoot = saves;
     LoadOptions();
+    // A page cannot open in fullscreen: the browser wants a key press or tap first.
+    g_options.fullscreen = false;
   }
   GameStartup("", saves);
   if (!replay) ApplyOptions();
@@ -234,7 +245,7 @@ bool DisplayFrame() {
     if (Fast() && plat::web::NowMs() - now < kWeb.fastBudgetMs) ++due;
   }
   if (due > 0) plat::web::ShowPicture();
-  TellControlsLine();
+  TellPageSettings();
   return true;
 }
 

@@ -184,9 +184,12 @@ try {
   }
 
   // Options chosen in the game are there after a reload: English over a
-  // Japanese browser, and the music volume.
+  // Japanese browser, the music volume, the picture in whole multiples (the
+  // browser's row in place of the window's size).
   if (want('options')) {
-    const { page } = await openPage('options', '?replay=test/options.txt&frames=120&fast=1');
+    const { page } = await openPage('options', '?replay=test/options.txt&frames=120&fast=1', {
+      viewport: { width: 1280, height: 720 },  // a window the picture would fill by a fraction
+    });
     await waitReport(page, 'end', 'true');
     await waitReport(page, 'flushes', 'Number(v) >= 1', 20000);
     await page.goto(`${base}index.html`, { waitUntil: 'load' });
@@ -194,10 +197,13 @@ try {
     const file = await page.evaluate(() => new TextDecoder().decode(Module.FS.readFile('/saves/options.txt')));
     const lang = await page.evaluate(() => document.documentElement.lang);
     const line = await page.$eval('#controls', (e) => e.textContent);
-    if (/^music=7$/m.test(file) && /^language=en$/m.test(file) && lang === 'en' && /jump/.test(line)) {
-      pass('options survived a reload: music 7, English over a Japanese browser');
+    const whole = await page.evaluate(() => Module.page.layout.whole && Module.page.layout.buffer === 1);
+    if (/^music=7$/m.test(file) && /^language=en$/m.test(file) && /^whole=1$/m.test(file) &&
+        lang === 'en' && /jump/.test(line) && whole) {
+      pass('options survived a reload: music 7, English over a Japanese browser, whole multiples');
     } else {
-      fail(`after a reload: options.txt ${JSON.stringify(file)}, language ${lang}, controls line ${line}`);
+      fail(`after a reload: options.txt ${JSON.stringify(file)}, language ${lang}, ` +
+           `controls line ${line}, whole multiples ${whole}`);
     }
     await page.browserContext().close();
   }
@@ -211,10 +217,20 @@ try {
   }
 
   // Keys through the protocol: title -> the opening story -> the stage, which
-  // pauses when the window loses focus and waits until it is back.
+  // pauses when the window loses focus and waits until it is back. Escape never
+  // ends the game here: on the title it opens and closes the menu, in the
+  // stage it goes back and forth between play and the pause menu.
   if (want('keys')) {
     const { page } = await openPage('keys', '?trace=1');
     await waitReport(page, 'frames', 'Number(v) >= 20');
+    for (let i = 0; i < 3; ++i) {
+      await press(page, 'Escape');
+      await waitFrames(page, 5);
+    }
+    await press(page, 'Escape');  // the menu closed again
+    await waitFrames(page, 5);
+    const titleLeft = await page.evaluate(() => ({ scene: Module.quillomere.scene, ended: document.getElementById('status').textContent }));
+    if (titleLeft.scene !== '0' || titleLeft.ended) fail(`Escape on the title: ${JSON.stringify(titleLeft)}`);
     await press(page, 'z');
     await new Promise((r) => setTimeout(r, 300));
     await press(page, 'z');
@@ -241,6 +257,14 @@ try {
       fail(`blur: phase ${paused.phase} at step ${paused.frame}, step ${still.frame} 0.3 s later, ` +
            `${back.frame} with phase ${back.phase} on return`);
     }
+    const phases = [];
+    for (let i = 0; i < 2; ++i) {
+      await press(page, 'Escape');
+      await waitFrames(page, 5);
+      phases.push((await state(page)).phase);
+    }
+    if (phases.join() === '0,1') pass('Escape went back into play from the pause menu, and paused again');
+    else fail(`Escape in the stage left the phases ${phases}`);
     await page.browserContext().close();
   }
 

@@ -66,10 +66,10 @@ cp "$root/tests/routes/door4.txt" "$web/test/door4.txt"
 cp "$work/story.txt" "$web/test/story.txt"
 # Title -> key assignment -> jump gets S -> save (as kconfig_round_trip.sh).
 printf '2 Z\n4 DOWN\n6 Z\n70 mouse:256,224 click\n72-73 S\n80 mouse:256,352 click\n' >"$web/test/kconf.txt"
-# Title -> options -> music down three, a click on the language row's right
-# half, a click on its last row (leave, which saves).
-printf '2 Z\n4 DOWN\n6 DOWN\n8 DOWN\n10 Z\n40 LEFT\n42 LEFT\n44 LEFT\n50 mouse:384,262 click\n56 mouse:256,294 click\n' \
-  >"$web/test/options.txt"
+# Title -> options -> music down three, the picture's scaling to whole multiples,
+# the language to English, Escape back (which saves).
+printf '2 Z\n4 DOWN\n6 DOWN\n8 DOWN\n10 Z\n40 LEFT\n42 LEFT\n44 LEFT\n50 DOWN\n52 DOWN\n54 RIGHT\n'\
+'56 DOWN\n58 DOWN\n60 RIGHT\n62 ESC\n' >"$web/test/options.txt"
 
 python3 "$root/tools/web/serve.py" "$web" 0 >"$work/server.txt" 2>&1 &
 server=$!

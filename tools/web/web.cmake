@@ -27,7 +27,11 @@ list(FILTER QM_PLAT_SDL EXCLUDE REGEX ".*/platform/sdl/mp3_pcm\\.cpp$")
 file(GLOB QM_GAME CONFIGURE_DEPENDS
   app/*.cpp world/*.cpp player/*.cpp hazards/*.cpp story/*.cpp screens/*.cpp)
 list(FILTER QM_GAME EXCLUDE REGEX ".*/app/main\\.cpp$")
-add_library(qm_game STATIC ${QM_GAME})
+# The browser's Escape (no quit question) and options rows take the desktop's place.
+list(FILTER QM_GAME EXCLUDE REGEX ".*/screens/(quit_ask|options_rows)\\.cpp$")
+file(GLOB QM_GAME_WEB CONFIGURE_DEPENDS app/web/*.cpp)
+list(FILTER QM_GAME_WEB EXCLUDE REGEX ".*/app/web/main\\.cpp$")
+add_library(qm_game STATIC ${QM_GAME} ${QM_GAME_WEB})
 add_library(qm_plat_web STATIC ${QM_PLAT_COMMON} ${QM_PLAT_SDL})
 
 # Full paths: a -lSDL2 would make emcc fetch its own SDL port from the internet.
