@@ -8,6 +8,7 @@
 #include "app/input_source.h"
 #include "app/main_loop.h"
 #include "app/paths.h"
+#include "app/run_assists.h"
 #include "platform/input.h"
 #include "platform/video.h"
 #include "platform/window.h"
@@ -60,6 +61,7 @@ FrameResult GameFrame(bool present) {
 
 void GameStep() {
   TakeFrameInput();
+  NoteRunAssists();
   ReadKeyboard();
   ReadPad();
   // Escape's question holds the scene still but keeps it on screen under the box.

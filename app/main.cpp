@@ -1,7 +1,8 @@
 // Entry point of the windowed game. The data folder found from the executable's
 // place becomes the working folder; saves go there too unless it is read-only (see
 // FindGameFolders). Options record the input or replay a recording; without any
-// the game reads the platform's input directly as it always has.
+// the game reads the platform's input once a frame, through the hold-to-dash
+// assist when the player has chosen it.
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -11,6 +12,7 @@
 #include <system_error>
 
 #include "app/assets.h"
+#include "app/dash_assist.h"
 #include "app/frame_pacer.h"
 #include "app/game.h"
 #include "app/input_record.h"
@@ -127,17 +129,21 @@ int main(int argc, char** argv) {
   ApplyOptions();
   const long long loadedMs = MsSince(start);
 
+  // Live play goes through the hold-to-dash assist (it passes the input on
+  // untouched while the option is off); a replay already holds the taps it made.
   C_liveinput live;
+  C_dashassistinput assisted(&live, &g_options.holdToDash);
   C_scriptinput replay(&script, true);
   C_recorder recorder(&recordFile);
-  C_inputsource* source = opts.replayPath.empty() ? static_cast<C_inputsource*>(&live) : &replay;
+  C_inputsource* source =
+      opts.replayPath.empty() ? static_cast<C_inputsource*>(&assisted) : &replay;
   std::unique_ptr<C_recordinput> recording;
   if (!opts.recordPath.empty()) {
     recording = std::make_unique<C_recordinput>(source, &recorder);
     source = recording.get();
   }
   const bool sourced = !opts.recordPath.empty() || !opts.replayPath.empty();
-  if (sourced) SetInputSource(source);
+  SetInputSource(source);
 
   C_windowwatch window;
   window.start();
@@ -200,8 +206,8 @@ int main(int argc, char** argv) {
         status = 1;
       }
     }
-    SetInputSource(nullptr);
   }
+  SetInputSource(nullptr);
   GameShutdown();
   plat::Shutdown();
   return status;

@@ -111,7 +111,9 @@ void C_kikuo::update() {
       pose(kPose.air);
   }
   y += std::floor(vy);
-  if (onGround()) landStep();
+  const bool grounded = onGround();
+  if (grounded) landStep();
+  standing = grounded && vy >= 0 ? 1 : 0;
   if (HitCeiling(*this) == 1) {
     vy = 1.0;
     y = std::floor((y - halfH) / kCellSize) * kCellSize + halfH + (kCellSize - 1);
@@ -140,6 +142,17 @@ void C_kikuo::update() {
     return;
   }
   pauseRequest();
+}
+
+bool C_kikuo::dashReady(int side) const {
+  const int away = side < 0 ? rightDash : leftDash, toward = side < 0 ? leftDash : rightDash;
+  return standing == 1 && canWalk == 1 && canDash == 1 && slideState == 0 && diveState == 0 &&
+         toward != kDashing && away != kDashing && canMoveToward(side);
+}
+
+bool C_kikuo::dashWindowOpen(int side) const {
+  const int toward = side < 0 ? leftDash : rightDash;
+  return toward >= 1 && toward <= kK.dashWindow;
 }
 
 void C_kikuo::countdownStep() {

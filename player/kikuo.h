@@ -23,6 +23,11 @@ class C_kikuo : public C_chara {
   void resetActions();
   // Pauses the running stage and opens the pause menu (the pause key, or Escape).
   void pauseNow();
+  // For the hold-to-dash assist in the input layer (no rule reads these): as the
+  // last update left him, standing and free to start a dash toward `side` (-1
+  // left, +1 right); and whether a first tap that way waits for its second.
+  bool dashReady(int side) const;
+  bool dashWindowOpen(int side) const;
 
   std::uint8_t canWalk = 1, canJump = 1, canCutJump = 1, canAct = 1;
   std::uint8_t hittable = 1;
@@ -30,6 +35,7 @@ class C_kikuo : public C_chara {
   std::int32_t leftDash = 0, rightDash = 0;  // 0 idle, 1..20 double-tap window, 100 dashing
   std::int32_t wading = 0;
   std::int32_t countdownTick = 0;
+  std::uint8_t standing = 0;  // on the ground, not taking off, at the end of the last update
   double camX = 256.0, camY = 0.0;
   double camMargin = 210.0;
   double lastFootY = 0.0;

@@ -38,11 +38,13 @@ struct HowtoTable {
   int left = 16, top = 8, right = 496, bottom = 376;
   double titleTop = 14.0;
   // One move a row: its picture, its name in the sprite font, its keys.
-  double firstRowTop = 44.0, rowPitch = 34.0;
+  double firstRowTop = 44.0, rowPitch = 32.0;
   double pictureX = 48.0, pictureDy = 14.0;
   double nameLeft = 76.0, nameDy = 14.0;
   double keysLeft = 232.0, keysDy = 13.0;
-  double hintLeft = 232.0, hintTop = 350.0;
+  double hintLeft = 232.0, hintTop = 352.0;
+  double assistsLeft = 28.0,
+         assistsTop = 332.0;  // under the moves: the assists, where to find them
   plat::Colour keysColour = 0xFFE08A;
   plat::Colour hintColour = 0xB9BEDD;
 };
@@ -105,6 +107,8 @@ void C_howto::draw() {
     plat::DrawString(static_cast<int>(kHowto.keysLeft), static_cast<int>(top + kHowto.keysDy - 8),
                      plat::Utf8ToCp932(FillKeys(TextUtf8(m.keys))), kHowto.keysColour);
   }
+  plat::DrawString(static_cast<int>(kHowto.assistsLeft), static_cast<int>(kHowto.assistsTop),
+                   Text("howto.assists"), kHowto.hintColour);
   plat::DrawString(static_cast<int>(kHowto.hintLeft), static_cast<int>(kHowto.hintTop),
                    plat::Utf8ToCp932(FillKeys(TextUtf8("howto.leave"))), kHowto.hintColour);
 }

@@ -6,6 +6,8 @@
 #include "app/globals.h"
 #include "app/input.h"
 #include "app/main_loop.h"
+#include "app/options.h"
+#include "app/run_assists.h"
 #include "app/text.h"
 #include "platform/encoding.h"
 #include "platform/video.h"
@@ -32,6 +34,8 @@ struct ResultTable {
   int doubleTimePoints = 1000, tripleTimePoints = 3000;
   int stageScene = 1, titleScene = 0;
   double textLeft = 64.0, textSize = 12.0;
+  // The assists' line: small, centred under the total, narrowed to fit the paper.
+  double assistsX = 256.0, assistsTop = 350.0, assistsSize = 10.0, assistsWidth = 380.0;
 };
 constexpr ResultTable kResult;
 
@@ -99,6 +103,18 @@ std::string formatNumber(int value, int width) {
   return out;
 }
 
+std::string AssistsLine(const RunAssists& a) {
+  if (!a.any()) return std::string();
+  std::string line = TextUtf8("result.assists");
+  if (a.slowestSpeed < kGameSpeedFull)
+    line += TextUtf8("result.assist_speed") + std::to_string(a.slowestSpeed) + "%";
+  if (a.holdToDash) {
+    if (a.slowestSpeed < kGameSpeedFull) line += TextUtf8("result.assist_and");
+    line += TextUtf8("result.assist_dash");
+  }
+  return line;
+}
+
 C_result::C_result() {
   x = kResult.x;
   y = kResult.y;
@@ -145,6 +161,7 @@ void C_result::compute() {
     totalScore += hundreds == units ? kResult.tripleTimePoints : kResult.doubleTimePoints;
   }
   totalLine = padToColumn(tx.total, kTotalColumn) + formatNumber(totalScore, 6) + tx.points;
+  assistsLine = ui::GlyphText(AssistsLine(AssistsOfTheRun()));
   resultTick = 0;
   // A tie is not a record: no cheer, and the file is left alone.
   if (totalScore > g_bestScore) {
@@ -216,6 +233,14 @@ void C_result::draw() {
     if (linesShown <= r) break;
     if (r == kBonusHeading && !hasBonus()) continue;
     drawGlyphText(*lines[r].text, 1, kResult.textLeft, lines[r].top, kResult.textSize);
+  }
+  // Shown with the total: the score stands as usual, the line only says how it was played.
+  if (linesShown > kTotalRow && !assistsLine.empty()) {
+    const double width = ui::LabelWidth(assistsLine, kResult.assistsSize);
+    const double size = width > kResult.assistsWidth
+                            ? kResult.assistsSize * kResult.assistsWidth / width
+                            : kResult.assistsSize;
+    ui::LabelCentred(assistsLine, kResult.assistsX, kResult.assistsTop, size);
   }
   if (resultState == 5) {
     plat::DrawRotaPicture(static_cast<float>(x - g_scrollX), static_cast<float>(y - g_scrollY),

@@ -10,6 +10,11 @@
 // characters (CP932); never cut.
 std::string formatNumber(int value, int width);
 
+struct RunAssists;
+// The small line naming the assists a run had on (UTF-8 in the current
+// language); empty when it had none.
+std::string AssistsLine(const RunAssists& assists);
+
 class C_result : public C_chara {
  public:
   C_result();
@@ -23,6 +28,7 @@ class C_result : public C_chara {
   std::int32_t menuDone = 0;
   std::int32_t totalScore = 0;
   std::string clearLine, lifeLine, destroyLine, noDamageLine, destroyerLine, timeLine, totalLine;
+  std::string assistsLine;  // CP932 in the sprite font's forms; empty without assists
   std::int32_t newRecord = 0;
 
  private:

@@ -209,7 +209,10 @@ TEST_F(PagesTest, HowToPlayListsEveryMoveWithTheKeysAssignedNowAndClosesOnConfir
   std::vector<std::string> keyLines;
   for (const auto& c : fake::CallsOf(fake::Op::DrawString))
     keyLines.push_back(plat::Cp932ToUtf8(c.text));
-  ASSERT_EQ(keyLines.size(), 10u) << "nine moves and how to leave";
+  ASSERT_EQ(keyLines.size(), 11u) << "nine moves, the assists and how to leave";
+  // The assists by the names the options page gives them.
+  for (const char* row : {"options.speed", "options.holddash"})
+    EXPECT_NE(keyLines[9].find(TextUtf8(row)), std::string::npos) << row;
   EXPECT_EQ(keyLines[2], "[S]") << "jump, as assigned now";
   EXPECT_EQ(keyLines[7], "[C]") << "pause";
   EXPECT_EQ(keyLines[8], "ドアの前で [↑キー]");

@@ -5,8 +5,11 @@
 #include "app/assets.h"
 #include "app/input.h"
 #include "app/main_loop.h"
+#include "app/options.h"
+#include "app/run_assists.h"
 #include "app/text.h"
 #include "platform/encoding.h"
+#include "player/kikuo.h"
 #include "screens/fades.h"
 #include "story/glyph_font.h"
 #include "tests/test_support.h"
@@ -24,6 +27,12 @@ class ResultTest : public GameTest {
     LoadAssetTables();
     buildGlyphMap();
     g_lifeMax = 128;
+  }
+  void TearDown() override {
+    ForgetRunAssists();
+    g_options = Options{};
+    g_lang = Lang::Ja;
+    GameTest::TearDown();
   }
   void Run(int e, int t, int l, int d, int best) {
     g_exitBit = e;
@@ -130,6 +139,93 @@ TEST_F(ResultTest, RevealsARowEveryThirtyFramesThenTheTotalAndKeepsTheRecord) {
   ASSERT_EQ(tops.size(), want_tops.size());
   for (size_t i = 0; i < tops.size(); ++i) EXPECT_NEAR(tops[i], want_tops[i], 1e-3);
   EXPECT_FLOAT_EQ(glyphs.front().x, 70.0f);
+}
+
+TEST(AssistsLine, NamesWhatTheRunHadOnInBothLanguages) {
+  const struct {
+    int speed;
+    bool dash;
+    const char *en, *ja;
+  } kCases[] = {
+      {100, false, "", ""},
+      {80, false, "Assists: game speed 80%", "アシスト：ゲームスピード80%"},
+      {100, true, "Assists: hold to dash", "アシスト：おしっぱなしダッシュ"},
+      {60, true, "Assists: game speed 60%, hold to dash",
+       "アシスト：ゲームスピード60%、おしっぱなしダッシュ"},
+  };
+  for (const auto& c : kCases) {
+    RunAssists a;
+    a.slowestSpeed = c.speed;
+    a.holdToDash = c.dash;
+    g_lang = Lang::En;
+    EXPECT_EQ(AssistsLine(a), c.en);
+    g_lang = Lang::Ja;
+    EXPECT_EQ(AssistsLine(a), c.ja);
+  }
+}
+
+TEST_F(ResultTest, AnAssistedRunShowsItsAssistsUnderTheTotalAndKeepsTheBestScoreAsUsual) {
+  // The run: a countdown starts it afresh, its running frames note what is on.
+  g_options.gameSpeed = 70;
+  NoteDashAssistOn(true);
+  auto* player = new C_kikuo(256, 300);
+  g_player = player;
+  NoteRunAssists();  // the countdown
+  g_stagePhase = 0;
+  for (int f = 0; f < 5; ++f) NoteRunAssists();
+  g_options = Options{};
+  NoteDashAssistOn(false);
+  g_stagePhase = 3;
+  EXPECT_TRUE(AssistsOfTheRun().any()) << "kept after the run until the next countdown";
+  delete player;
+  for (C_obj* o : g_objList) delete o;
+  g_objList.clear();
+
+  for (Lang lang : {Lang::Ja, Lang::En}) {
+    g_lang = lang;
+    Run(1, 456, 128, 3, 100);
+    Step();
+    const std::string line = result_->assistsLine;
+    EXPECT_FALSE(line.empty());
+    size_t before = 0;
+    for (int n = 0; n < 400 && result_->resultState < 4; ++n) {
+      if (result_->linesShown == 10) {
+        fake::ClearCalls();
+        result_->draw();
+        before = fake::CallsOf(fake::Op::DrawRota).size();
+      }
+      Step();
+    }
+    g_glyphMisses = 0;
+    fake::ClearCalls();
+    result_->draw();
+    EXPECT_EQ(g_glyphMisses, 0);
+    // With the total: the total's glyphs and the assists' line, under everything else.
+    const auto glyphs = fake::CallsOf(fake::Op::DrawRota);
+    EXPECT_GT(glyphs.size(), before + 20);
+    EXPECT_GT(glyphs.back().y, 340.0f);
+    // Inside the paper (x 40 to 472), however long the language makes it.
+    for (size_t i = glyphs.size() - 20; i < glyphs.size(); ++i) {
+      EXPECT_GT(glyphs[i].x, 60.0f);
+      EXPECT_LT(glyphs[i].x, 452.0f);
+    }
+    EXPECT_EQ(g_bestScore, 2336);
+    EXPECT_EQ(dir_.Read("datasave.dat"), std::string("\x20\x09\x00\x00", 4));
+    for (C_obj* o : g_objList) delete o;
+    g_objList.clear();
+  }
+  g_lang = Lang::Ja;
+
+  // The next countdown starts a run without them.
+  g_player = player = new C_kikuo(256, 300);
+  NoteRunAssists();
+  EXPECT_FALSE(AssistsOfTheRun().any());
+  delete player;
+  for (C_obj* o : g_objList) delete o;
+  g_objList.clear();
+  Run(1, 456, 128, 3, 100);
+  Step();
+  EXPECT_TRUE(result_->assistsLine.empty());
 }
 
 TEST_F(ResultTest, NoBonusSkipsTheHeadingAndATieIsNoRecord) {

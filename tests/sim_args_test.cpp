@@ -112,6 +112,11 @@ TEST(SimArgs, BadArgumentsAreRefusedWithAMessage) {
       {"--lang"},
       {"--lang", "fr"},
       {"--lang=JA"},
+      {"--assist-dash=1"},
+      {"--assist-speed"},
+      {"--assist-speed", "85"},
+      {"--assist-speed", "50"},
+      {"--assist-speed", "fast"},
   };
   for (const auto& args : cases) {
     Options o;
@@ -133,12 +138,19 @@ TEST(SimArgs, TheLanguageIsJapaneseUnlessToldAndAnUnknownOptionPointsToHelp) {
   EXPECT_TRUE(o.english);
   ASSERT_TRUE(Parse({"--lang=ja"}, &o, &error)) << error;
   EXPECT_FALSE(o.english);
+  // Assists are off unless asked for: the runner never reads options.txt.
+  EXPECT_FALSE(o.assistDash);
+  EXPECT_EQ(o.assistSpeed, 100);
+  ASSERT_TRUE(Parse({"--assist-dash", "--assist-speed=70"}, &o, &error)) << error;
+  EXPECT_TRUE(o.assistDash);
+  EXPECT_EQ(o.assistSpeed, 70);
   EXPECT_FALSE(Parse({"--bogus"}, &o, &error));
   EXPECT_NE(error.find("--help"), std::string::npos) << error;
   // Every option the parser knows is in the usage text.
-  for (const char* name : {"--data", "--save", "--frames", "--scene", "--level", "--set", "--input",
-                           "--random", "--steer", "--record", "--shot", "--no-draw", "--trace",
-                           "--trace-objects", "--progress", "--lang", "--help"}) {
+  for (const char* name :
+       {"--data", "--save", "--frames", "--scene", "--level", "--set", "--input", "--random",
+        "--steer", "--record", "--shot", "--no-draw", "--trace", "--trace-objects", "--progress",
+        "--lang", "--assist-dash", "--assist-speed", "--help"}) {
     EXPECT_NE(std::string(sim::Usage()).find(name), std::string::npos) << name;
   }
 }

@@ -110,7 +110,7 @@ TEST_F(TextTableDrawTest, EverySpriteFontTextDrawsWithoutAGlyphMiss) {
       EXPECT_EQ(g_glyphMisses, 0) << table[i].key;
       ++drawn;
     }
-    EXPECT_EQ(drawn, 60 + 8 + 14) << (lang == Lang::Ja ? "ja" : "en");
+    EXPECT_EQ(drawn, 60 + 8 + 18) << (lang == Lang::Ja ? "ja" : "en");
   }
 }
 

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "app/assets.h"
+#include "app/dash_assist.h"
 #include "app/fixed_steps.h"
 #include "app/game.h"
 #include "app/globals.h"
@@ -58,6 +59,8 @@ struct WebRun {
 
   C_inputscript script;
   C_scriptinput replay{&script, true};
+  C_liveinput live;
+  C_dashassistinput assisted{&live, &g_options.holdToDash};  // live play, the assist when chosen
   C_fixedsteps steps;
   bool started = false;
   bool away = false;  // the page hidden or without focus: no steps
@@ -133,8 +136,8 @@ void Finish(bool quit) {
       plat::web::ReportToPage("stepMs", g_run.stepMs);
     }
     plat::web::ReportToPage("end", end);
-    SetInputSource(nullptr);
   }
+  SetInputSource(nullptr);
   GameShutdown();
   if (quit) plat::web::ShowGameEnded();
 }
@@ -193,7 +196,8 @@ void Start() {
   if (!replay) ApplyOptions();
   plat::web::ReportToPage("loadedMs", Number(plat::web::NowMs()));
   if (g_run.scene >= 0) g_sceneNo = g_run.scene;
-  if (replay) SetInputSource(&g_run.replay);
+  // Live play goes through the hold-to-dash assist (when chosen), touches included.
+  SetInputSource(replay ? static_cast<C_inputsource*>(&g_run.replay) : &g_run.assisted);
   g_run.started = true;
 }
 

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 
+#include "app/dash_assist.h"
 #include "app/game.h"
 #include "app/globals.h"
 #include "app/input_record.h"
@@ -188,6 +189,8 @@ int main(int argc, char** argv) {
   // The options page applies g_options, so it starts in the same language.
   g_lang = opts.english ? Lang::En : Lang::Ja;
   g_options.language = g_lang;
+  g_options.gameSpeed = opts.assistSpeed;
+  g_options.holdToDash = opts.assistDash;
   const long long loadedMs = MsSince(start);
   if (opts.scene >= 0) g_sceneNo = opts.scene;
   for (const sim::LevelFile& lf : opts.levels) SetLevelOverride(lf.row, plat::Utf8ToCp932(lf.path));
@@ -203,6 +206,13 @@ int main(int argc, char** argv) {
   if (opts.randomSeed >= 0) {
     random = std::make_unique<sim::C_randominput>(static_cast<std::uint64_t>(opts.randomSeed));
     source = random.get();
+  }
+  // The runner's own flag, not the options page's: a run that visits it keeps its trace.
+  const bool assistDash = opts.assistDash;
+  std::unique_ptr<C_dashassistinput> assisted;
+  if (assistDash) {
+    assisted = std::make_unique<C_dashassistinput>(source, &assistDash);
+    source = assisted.get();
   }
   C_recorder recorder(&recordFile);
   std::unique_ptr<C_recordinput> recording;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/input_script.h"
+#include "app/options.h"
 
 namespace sim {
 namespace {
@@ -63,7 +64,8 @@ const char* Usage() {
          "                      [--level ROW=FILE]... [--set NAME=INT]...\n"
          "                      [--input FILE | --random SEED | --steer] [--record FILE]\n"
          "                      [--shot N:FILE.png]... [--no-draw] [--trace FILE]\n"
-         "                      [--trace-objects] [--progress N] [--lang ja|en] [--help]\n"
+         "                      [--trace-objects] [--progress N] [--lang ja|en]\n"
+         "                      [--assist-dash] [--assist-speed PCT] [--help]\n"
          "--data DIR, --save DIR: the data folder (default: data beside the program) and\n"
          "the save folder (default: a fresh temporary one). --frames N: frames to run\n"
          "(600). --scene ROW: the scene row to start on. --level ROW=FILE: scene ROW reads\n"
@@ -74,6 +76,9 @@ const char* Usage() {
          "with every object. --progress N: frame, scene and memory every N frames.\n"
          "--lang ja|en: the language of the texts (Japanese unless told; the runner never\n"
          "reads options.txt or the locale, so its traces do not depend on the machine).\n"
+         "--assist-dash: the hold-to-dash assist turns held directions into the dash's\n"
+         "taps (a --record holds them). --assist-speed PCT: the game speed assist (100, 90,\n"
+         "80, 70 or 60), shown on the result screen; frames run on virtual time anyway.\n"
          "--steer reads one line of inputs per frame from stdin (as an input-script line\n"
          "without its frame range; an empty line presses nothing) and answers each with\n"
          "its trace line on stdout, so a program can play the game. The line \"fork\"\n"
@@ -93,7 +98,7 @@ bool ParseArgs(const std::vector<std::string>& args, Options* out, std::string* 
     auto value = [&] { return TakeValue(args, &i, inlineValue, hasInline, &v, error); };
 
     const bool flag = name == "--help" || name == "-h" || name == "--trace-objects" ||
-                      name == "--no-draw" || name == "--steer";
+                      name == "--no-draw" || name == "--steer" || name == "--assist-dash";
     if (flag && hasInline) {
       *error = name + " takes no value";
       return false;
@@ -106,6 +111,17 @@ bool ParseArgs(const std::vector<std::string>& args, Options* out, std::string* 
       o.noDraw = true;
     } else if (name == "--steer") {
       o.steer = true;
+    } else if (name == "--assist-dash") {
+      o.assistDash = true;
+    } else if (name == "--assist-speed") {
+      if (!value()) return false;
+      int n = 0;
+      if (!ParseInt(v, &n) || n < kGameSpeedMin || n > kGameSpeedFull ||
+          (n - kGameSpeedMin) % kGameSpeedStep != 0) {
+        *error = "--assist-speed wants 100, 90, 80, 70 or 60: " + QuotedForMessage(v);
+        return false;
+      }
+      o.assistSpeed = n;
     } else if (name == "--record") {
       if (!value()) return false;
       o.recordPath = v;

@@ -43,6 +43,11 @@ struct Options {
   bool traceObjects = false;
   bool english = false;  // --lang en: English texts (the runner is Japanese by default)
   bool steer = false;    // input from stdin, one line a frame; trace lines to stdout
+  // Assists, off unless asked for (the runner never reads options.txt): the
+  // hold-to-dash taps made from the given input, and the game speed, which on
+  // virtual time only shows on the result screen.
+  bool assistDash = false;
+  int assistSpeed = 100;
   bool help = false;
 };
 
