@@ -74,12 +74,28 @@ async function press(page, key) {
 
 // The game's state line (the page's ?trace=1): its step, scene, stage phase (0
 // running, 1 paused, 3 the count-down), the clock and the player's place.
-async function state(page) {
-  const line = (await report(page, 'state')) || '';
-  const m = /^(\d+) scene=(\d+) phase=(\d+) .* clock=(\d+) .* player=(?:([-\d.e+]+),([-\d.e+]+)|none)/.exec(line);
+function parseState(line) {
+  const m = /^(\d+) scene=(\d+) phase=(\d+) .* clock=(\d+) .* player=(?:([-\d.e+]+),([-\d.e+]+)|none)/.exec(line || '');
   if (!m) return null;
   return { frame: +m[1], scene: +m[2], phase: +m[3], clock: +m[4], x: Number(m[5]), y: Number(m[6]) };
 }
+async function state(page) {
+  return parseState(await report(page, 'state'));
+}
+// From now on every step's state line, with the touch controls that step took
+// (bits as in page.js: left 1, right 2, up 4, down 8, attack 16, jump 32, pause 64),
+// so that what a touch did is read step by step however late the test looks.
+const recordSteps = (page) => page.evaluate(() => {
+  window.qmSteps = [];
+  let touch = 0, line = Module.quillomere.state;
+  const take = Module.page.takeTouch;
+  Module.page.takeTouch = () => (touch = take());
+  Object.defineProperty(Module.quillomere, 'state', {
+    configurable: true, get: () => line, set: (v) => { line = v; window.qmSteps.push([v, touch]); },
+  });
+});
+const recordedSteps = async (page) => (await page.evaluate(() => window.qmSteps))
+  .map(([line, touch]) => ({ ...parseState(line), touch }));
 // Until the stage runs: past its count-down (the clock is set as it ends),
 // seen in the step it starts: a player who stands still is caught within a second.
 async function waitRunning(page) {
@@ -301,12 +317,17 @@ try {
     await fingers.tap(await spot(page, '#jump'));  // skip the story
     await waitReport(page, 'scene', 'v === "1"', 20000);
     // She starts close behind and outruns a walk: the pad is held from the
-    // count-down on, a double tap on it at "GO!" dashes away, a second finger
-    // jumps on the way; a press once the dash is let go walks.
+    // count-down on and walks; a double tap on it soon after "GO!" dashes away,
+    // and a second finger jumps meanwhile. Read from the steps afterwards: a
+    // little further on a wall wants a jump and she catches up, so what counts
+    // is the first second or so, however slowly the test got its touches in.
     const right = await spot(page, '#dpad', 0.4, 0);
+    const jump = await spot(page, '#jump');
     await waitReport(page, 'state', '/ phase=3 /.test(v)', 30000);
+    await recordSteps(page);
     await fingers.put(1, right);
-    const start = await waitRunning(page);
+    await waitRunning(page);
+    await waitFrames(page, 6);
     // Two presses quicker than frames come (each still seen: the page keeps
     // every change for a frame of its own), the second held.
     for (let i = 0; i < 2; ++i) {
@@ -314,33 +335,33 @@ try {
       await fingers.put(1, right);
     }
     await waitFrames(page, 10);
-    const c = await state(page);
-    await waitFrames(page, 10);
-    const d = await state(page);
-    await waitFrames(page, 20);
-    const jumpAt = await state(page);
-    await fingers.put(2, await spot(page, '#jump'));
-    let top = jumpAt.y;
-    for (let i = 0; i < 20; ++i) {
-      await waitFrames(page, 1);
-      top = Math.min(top, (await state(page)).y);
-    }
+    await fingers.put(2, jump);
+    await waitFrames(page, 30);
     await fingers.lift(2);
     await fingers.lift(1);
-    await fingers.put(1, right);
-    await waitFrames(page, 4);
-    const a = await state(page);
-    await waitFrames(page, 10);
-    const b = await state(page);
-    await fingers.lift(1);
-    const walk = (b.x - a.x) / (b.frame - a.frame), dash = (d.x - c.x) / (d.frame - c.frame);
     await page.screenshot({ path: `${work}/web-phone-${w}x${h}.png` });
-    if (c.x > start.x && walk > 0 && dash > walk * 1.3 && top < jumpAt.y - 16) {
+    const steps = await recordedSteps(page);
+    const held = (i, bit) => i < steps.length && (steps[i].touch & bit) !== 0;
+    const go = steps.findIndex((s) => s.phase === 0 && s.clock > 0 && Number.isFinite(s.x));
+    let let1 = go; // the pad's first let-go, then its presses again
+    while (let1 >= 0 && let1 < steps.length && held(let1, 2)) ++let1;
+    let second = let1;
+    for (let presses = 0; second < steps.length && presses < 2; ++second) {
+      if (held(second, 2) && !held(second - 1, 2)) ++presses;
+    }
+    const jumped = steps.findIndex((s, i) => i > second && held(i, 32));
+    const speed = (i, n) => (steps[i + n].x - steps[i].x) / (steps[i + n].frame - steps[i].frame);
+    const seen = go >= 0 && let1 - go >= 4 && second + 10 < steps.length && jumped > 0 &&
+      jumped + 20 < steps.length;
+    const walk = seen ? speed(go, let1 - go - 1) : NaN;
+    const dash = seen ? speed(second + 1, 8) : NaN;
+    const rise = seen ? steps[jumped - 1].y - Math.min(...steps.slice(jumped, jumped + 20).map((s) => s.y)) : NaN;
+    if (walk > 2 && dash > walk * 1.3 && rise > 16) {
       pass(`${name}: the pad walked at ${walk.toFixed(1)} px a step, a double tap dashed at ` +
-           `${dash.toFixed(1)}, a second finger jumped ${Math.round(jumpAt.y - top)} px`);
+           `${dash.toFixed(1)}, a second finger jumped ${Math.round(rise)} px`);
     } else {
-      fail(`${name}: x ${start.x} -> ${c.x}, dash ${dash} px a step, highest y ${top} from ${jumpAt.y}, ` +
-           `walk ${walk}`);
+      fail(`${name}: walk ${walk}, dash ${dash}, rise ${rise}; steps ` +
+           steps.slice(Math.max(go, 0), Math.max(go, 0) + 60).map((s) => `${s.frame}:${s.touch}:${s.x}`).join(' '));
     }
     await page.browserContext().close();
   }
