@@ -67,21 +67,20 @@ const SheetLoad kSheets[] = {
 };
 
 const char* const kSeFiles[kSeCount] = {
-    "janp.wav",        "zisinm.wav",        "ttaih.wav",     "SE_nazotoki.wav", "SE_ピストル.wav",
-    "nbaku.wav",       "hanm.wav",          "sens.wav",      "zsub.wav",        "znag.wav",
-    "bnke.wav",        "SE_ホムーラン.wav", "tfaua.wav",     "sityu.wav",       "SE_入水.wav",
-    "tosin.wav",       "tomar.wav",         "damet.wav",     "simu.wav",        "erab.wav",
-    "aito.wav",        "1up.wav",           "nnage.wav",     "tbaat.wav",       "jkot.wav",
-    "itam.wav",        "car.wav",           "dametk.wav",    "tzisi.wav",       "tdamage.wav",
-    "gotpa.wav",       "buuk.wav",          "mawa.wav",      "SE_火.wav",       "SE_雷.wav",
-    "SE_boyon.wav",    "SE_Win.wav",        "gong.wav",      "gong2.wav",       "tarid.wav",
-    "SE_Kansei.wav",   "SE_Hyosi.wav",      "SE_落ちる.wav", "SE_ミサイル.wav", "SE_箱破壊.wav",
-    "nato.wav",        "SE_TWin.wav",       "SE_Tmake.wav",  "SE_ターン.wav",   "maszu.wav",
-    "buya.wav",        "SE_太鼓.wav",       "SE_笛.wav",     "SE_雀1.wav",      "SE_雀2.wav",
-    "SE_雀3.wav",      "swich.wav",         "SE_HWin.wav",   "SE_Lose.wav",     "SE_ド.wav",
-    "SE_ソ.wav",       "skor.wav",          "SE_ベル.wav",   "SE_さかな.wav",   "SE_あつい.wav",
-    "SE_風.wav",       "qwap.wav",          "tksWin.wav",    "tksmake.wav",     "SE_セリ大.wav",
-    "rasubosumae.wav", "yoke.wav",          "denwa.wav"};
+    "janp.wav", "zisinm.wav", "ttaih.wav", "SE_nazotoki.wav", "SE_ピストル.wav", "nbaku.wav",
+    "hanm.wav", "sens.wav", "zsub.wav", "znag.wav", "bnke.wav", "SE_ホムーラン.wav", "tfaua.wav",
+    "sityu.wav", "SE_入水.wav", "tosin.wav", "tomar.wav", "damet.wav", "simu.wav", "erab.wav",
+    "aito.wav", "1up.wav", "nnage.wav", "tbaat.wav", "jkot.wav", "itam.wav", "car.wav",
+    "dametk.wav", "tzisi.wav", "tdamage.wav", "gotpa.wav", "buuk.wav", "mawa.wav", "SE_火.wav",
+    "SE_雷.wav", "SE_boyon.wav", "SE_Win.wav", "gong.wav", "gong2.wav", "tarid.wav",
+    "SE_Kansei.wav", "SE_Hyosi.wav", "SE_落ちる.wav", "SE_ミサイル.wav", "SE_箱破壊.wav",
+    "nato.wav", "SE_TWin.wav", "SE_Tmake.wav", "SE_ターン.wav", "maszu.wav", "buya.wav",
+    "SE_太鼓.wav", "SE_笛.wav", "SE_雀1.wav", "SE_雀2.wav", "SE_雀3.wav", "swich.wav",
+    "SE_HWin.wav", "SE_Lose.wav", "SE_ド.wav", "SE_ソ.wav", "skor.wav", "SE_ベル.wav",
+    "SE_さかな.wav", "SE_あつい.wav", "SE_風.wav", "qwap.wav", "tksWin.wav", "tksmake.wav",
+    "SE_セリ大.wav", "rasubosumae.wav", "yoke.wav", "denwa.wav",
+    // Added last, so the numbers of the effects above stay what they were.
+    "kettei.wav", "modoru.wav"};
 
 const char* const kMusicFiles[kMusicCount] = {
     "./oto/fallinlove_milk.mp3", "./oto/loop_33.wav",  "./oto/loop_42.wav",

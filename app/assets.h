@@ -4,7 +4,7 @@
 constexpr int kTileCells = 3600, kBgCells = 20, kCharaCells = 160, kItemCells = 192,
               kSelectCells = 24, kGlyphCells = 600, kHugeCells = 15, kWideCells = 16,
               kPortraitCells = 40, kKconfCells = 12, kLatinCells = 96, kNoteCells = 4;
-constexpr int kSeCount = 73, kMusicCount = 9;
+constexpr int kSeCount = 75, kMusicCount = 9;
 
 extern int g_tilePics[kTileCells];
 extern int g_bgPics[kBgCells];

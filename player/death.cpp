@@ -7,6 +7,7 @@
 #include "platform/video.h"
 #include "player/overlay.h"
 #include "screens/fades.h"
+#include "screens/ui.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ struct LifeTable {
   int cell = 6;
   double barLeft = 64.0, barTop = 9.0, barBottom = 8.0;
   int barWidth = 128;
+  double plateLeft = 86.0, plateRight = 72.0, plateHalfH = 17.0;  // the picture's plate
 };
 constexpr LifeTable kLife;
 
@@ -86,6 +88,8 @@ void C_life::update() {
 }
 
 void C_life::draw() {
+  // A page (how to play, over the pause menu) stands alone over the stage.
+  if (ui::PageOpen()) return;
   plat::DrawRotaPicture(static_cast<float>(x - g_scrollX), static_cast<float>(y - g_scrollY),
                         static_cast<float>(scale), 0.0f, pic, true);
   const int maxLife = g_lifeMax > 0 ? g_lifeMax : 1;  // a zero maximum draws an empty bar
@@ -95,4 +99,9 @@ void C_life::draw() {
   const int y1 = static_cast<int>(y - kLife.barTop - g_scrollY);
   const int y2 = static_cast<int>(y + kLife.barBottom - g_scrollY);
   plat::FillBox(x1, y1, x2, y2, plat::MakeColour(255, 0, 0));
+  // Its plate reaches from the screen's left edge to just past the bar.
+  ui::NoteLayout(ui::LayoutBox::Kind::Panel,
+                 {x - g_scrollX - kLife.plateLeft, y - g_scrollY - kLife.plateHalfH,
+                  x - g_scrollX + kLife.plateRight, y - g_scrollY + kLife.plateHalfH},
+                 "life bar");
 }

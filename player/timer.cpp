@@ -5,6 +5,7 @@
 #include "app/assets.h"
 #include "app/globals.h"
 #include "platform/video.h"
+#include "screens/ui.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ struct TimeTable {
   int labelCell = 56;
   int firstDigitCell = 16;
   double unitsDx = 77.0, digitStep = 16.0, digitsDy = -1.0;
+  double labelHalfW = 36.0, halfH = 15.0;  // the drawn part of the label and the digits
   int digits = 3;
 };
 constexpr TimeTable kTime;
@@ -58,6 +60,8 @@ void C_time::update() {
 }
 
 void C_time::draw() {
+  // A page (how to play, over the pause menu) stands alone over the stage.
+  if (ui::PageOpen()) return;
   int v = secondsLeft < 0 ? 0 : secondsLeft;
   // Least significant digit first, leading zeros drawn.
   for (int i = 0; i < kTime.digits; ++i) {
@@ -69,6 +73,11 @@ void C_time::draw() {
   }
   plat::DrawRotaPicture(static_cast<float>(x - g_scrollX), static_cast<float>(y - g_scrollY),
                         static_cast<float>(scale), 0.0f, pic, true);
+  // The label's plate and the digits after it.
+  ui::NoteLayout(ui::LayoutBox::Kind::Panel,
+                 {x - g_scrollX - kTime.labelHalfW, y - g_scrollY - kTime.halfH,
+                  x - g_scrollX + kTime.unitsDx + kTime.digitStep / 2, y - g_scrollY + kTime.halfH},
+                 "clock");
 }
 
 C_lift::C_lift(double px, double py, double stepX, double stepY, int kind)

@@ -1,7 +1,9 @@
-// The how-to-play page: every move with its keys as assigned now and a small
-// picture, over the title menu or the pause menu. Any confirm, jump, pause,
-// Escape or click closes it.
+// How to play, over the title menu or the pause menu, in two pages: the goal
+// (the chase, the four doors, the clock, life and what scores) and every move
+// with its keys as assigned now. Left and right turn the pages; confirm or a
+// click goes on to the moves and closes them; jump, pause and Escape close it.
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "screens/ui.h"
@@ -13,11 +15,15 @@ std::string FillKeys(const std::string& utf8Template);
 
 class C_howto : public C_obj {
  public:
+  static constexpr int kGoalPage = 0, kMovesPage = 1, kPages = 2;
   C_howto();
   ~C_howto() override;
   void update() override;
   void draw() override;
+  std::int32_t page = kGoalPage;
 
  private:
+  void drawGoal() const;
+  void drawMoves() const;
   ui::ClickLatch click_;
 };

@@ -250,6 +250,7 @@ void C_kconf::update() {
     clickLatch = 1;  // also outside the panel: one press, one selection
     waiting = kNotWaiting;
     if (row >= kKconf.firstActionRow && row <= kKconf.saveRow) {
+      ui::PlayMenuSound(ui::MenuSound::Confirm);
       cursorRow = row;
       if (row <= kKconf.lastActionRow)
         waiting = kWaitAny;  // a click waits for a button and a key alike
@@ -259,21 +260,30 @@ void C_kconf::update() {
   } else if (waiting != kNotWaiting) {
     const int action = kRowAction[cursorRow - kKconf.firstActionRow];
     if (g_keyCount[KEY_ESCAPE] == 1) {
+      ui::PlayMenuSound(ui::MenuSound::Back);
       waiting = kNotWaiting;
     } else if (capture(action, freshPad)) {
+      ui::PlayMenuSound(ui::MenuSound::Confirm);
       waiting = kNotWaiting;
     } else if (waiting == kWaitKey && freshPad != 0) {
+      ui::PlayMenuSound(ui::MenuSound::Back);
       waiting = kNotWaiting;  // a pad cannot give a key: its press cancels
     }
   } else if (g_keyCount[KEY_ESCAPE] == 1) {
+    ui::PlayMenuSound(ui::MenuSound::Back);
     chooseRow(kKconf.saveRow);  // back, keeping what was changed
   } else {
+    const int before = cursorRow * 2 + cursorCol;
     if (ui::Up() && cursorRow > kKconf.firstActionRow) --cursorRow;
     if (ui::Down() && cursorRow < kKconf.saveRow) ++cursorRow;
     if (ui::Left()) cursorCol = 0;
     if (ui::Right()) cursorCol = 1;
     if (hovered && !down) hoverAt(hx, hy);  // a drag with the button held selects nothing
-    if (ui::Confirm()) chooseRow(cursorRow);
+    ui::MovedTo(before, cursorRow * 2 + cursorCol);
+    if (ui::Confirm()) {
+      ui::PlayMenuSound(ui::MenuSound::Confirm);
+      chooseRow(cursorRow);
+    }
   }
   if (!down) clickLatch = 0;
   if (cursorRow < kKconf.rows) pic = KconfPics()[cursorRow];
@@ -291,24 +301,24 @@ void C_kconf::hoverAt(int mx, int my) {
 
 void C_kconf::draw() {
   C_chara::draw();
+  ui::NoteLayout(ui::LayoutBox::Kind::Panel, {x - halfW, y - halfH, x + halfW, y + halfH},
+                 "key panel");
   const plat::Colour white = plat::MakeColour(255, 255, 255);
   const plat::Colour black = plat::MakeColour(0, 0, 0);
   const bool idle = waiting == kNotWaiting;
   for (int line = 0; line < kHelpLines; ++line) {
     const char* key = idle ? kHelpIdle[line] : kHelpWaiting[line];
     if (key == nullptr) continue;
-    plat::DrawString(kKconf.helpX, kKconf.helpY[line], plat::Utf8ToCp932(FillKeys(TextUtf8(key))),
-                     white);
+    ui::SystemText(kKconf.helpX, kKconf.helpY[line], plat::Utf8ToCp932(FillKeys(TextUtf8(key))),
+                   white);
   }
   drawChosenCell();
   const double top = y - halfH + kKconf.listTop;
   for (int k = 0; k < kKconf.lastActionRow; ++k) {
     const int action = kRowAction[k];
     const int rowY = static_cast<int>(top + kKconf.rowHeight * k);
-    plat::DrawString(static_cast<int>(x + kKconf.padNameDx), rowY, padName(g_actionPad[action]),
-                     black);
-    plat::DrawString(static_cast<int>(x + kKconf.keyNameDx), rowY, keyName(g_actionKey[action]),
-                     black);
+    ui::SystemText(x + kKconf.padNameDx, rowY, padName(g_actionPad[action]), black);
+    ui::SystemText(x + kKconf.keyNameDx, rowY, keyName(g_actionKey[action]), black);
   }
 }
 

@@ -4,8 +4,11 @@
 #pragma once
 #include <string>
 
+// Where a notice stands: at the top, clear of every menu; or, on the title,
+// under its logo and subtitle.
+enum class NoticeSpot { Top, UnderTitle };
 // Shows the text of `textKey` (replacing any message shown) for `frames` frames.
-void ShowNotice(const char* textKey, int frames = 180);
+void ShowNotice(const char* textKey, int frames = 180, NoticeSpot spot = NoticeSpot::Top);
 // Once a frame after the scene's update: counts the message down.
 void NoticeStep();
 // Above everything the scene drew.

@@ -149,9 +149,13 @@ void C_options::change(int row, int step) {
   }
   unsaved_ = true;
   ApplyOptions();
+  // Heard at the level now set: the effects' own row plays a sample of them.
+  ui::PlayMenuSound(rows_.rows[row].id == OptionId::Effects ? ui::MenuSound::Confirm
+                                                            : ui::MenuSound::Move);
 }
 
 void C_options::leave() {
+  ui::PlayMenuSound(ui::MenuSound::Back);
   unsaved_ = false;
   SaveOptions();
   lifeState = 2;
@@ -164,10 +168,12 @@ void C_options::update() {
   if (lifeState >= 2) return;
   ClaimEscape();
   const int last = rowCount() - 1;
+  const int before = cursor;
   if (ui::Up() && cursor > 0) --cursor;
   if (ui::Down() && cursor < last) ++cursor;
   const int under = hovered ? rowAt(hx, hy) : -1;
   if (under >= 0) cursor = under;
+  cursor = ui::MovedTo(before, cursor);
   const bool leaveRow = rows_.rows[cursor].id == OptionId::Leave;
   if (ui::Left()) change(cursor, -1);
   if (ui::Right()) change(cursor, +1);
@@ -202,6 +208,6 @@ void C_options::draw() {
     const std::string shown = row == cursor ? "<" + value + ">" : value;
     ui::LabelCentred(ui::GlyphText(shown), kOpt.valueCentreX, mid - 8.4);
   }
-  plat::DrawString(static_cast<int>(kOpt.hintLeft), static_cast<int>(kOpt.hintTop),
-                   plat::Utf8ToCp932(FillKeys(TextUtf8("options.hint"))), kOpt.hintColour);
+  ui::SystemText(kOpt.hintLeft, kOpt.hintTop, plat::Utf8ToCp932(FillKeys(TextUtf8("options.hint"))),
+                 kOpt.hintColour);
 }

@@ -8,6 +8,7 @@
 #include "player/kikuo.h"
 #include "player/kikuo_table.h"
 #include "player/overlay.h"
+#include "screens/menu_layout.h"
 #include "screens/ui.h"
 
 namespace {
@@ -16,11 +17,9 @@ struct QuitAskTable {
   double x = 256.0, y = 192.0;  // screen centre of the box
   int firstCell = 20;           // of the menu sheet: 20 "quit" chosen, 21 "keep playing"
   double questionTop = 26.0;    // from the cell's top
-  double firstItemTop = 56.0, itemPitch = 30.0, itemH = 26.0;
-  double labelLeft = 50.0;
-  double itemLeft = 26.0, itemRight = 230.0;  // the rows' clickable span in the cell
+  double labelSize = 12.0;
   int keepPlaying = 1;
-  double cellW = 256.0, cellH = 128.0;
+  int dimAlpha = 110;
 };
 constexpr QuitAskTable kAsk;
 
@@ -39,11 +38,9 @@ QuitAskState g_ask;
 
 // The row at a screen point, or -1.
 int RowAt(int mx, int my) {
-  const double left = kAsk.x - kAsk.cellW / 2, top = kAsk.y - kAsk.cellH / 2;
-  if (mx < left + kAsk.itemLeft || mx > left + kAsk.itemRight) return -1;
   for (int row = 0; row < 2; ++row) {
-    const double rowTop = top + kAsk.firstItemTop + kAsk.itemPitch * row;
-    if (my >= rowTop && my < rowTop + kAsk.itemH) return row;
+    const menu_layout::Box r = menu_layout::RowAt(menu_layout::kQuit, row, kAsk.x, kAsk.y);
+    if (mx >= r.x1 && mx <= r.x2 && my >= r.y1 && my < r.y2) return row;
   }
   return -1;
 }
@@ -51,15 +48,19 @@ int RowAt(int mx, int my) {
 void Open() {
   g_ask.open = true;
   g_ask.cursor = kAsk.keepPlaying;
-  // A running stage pauses first, so it stands still and silent under the question.
+  // A running stage pauses first, so it stands still and silent under the
+  // question (with the pause's own sound); elsewhere the menus' sound says it.
   g_ask.resumeOnKeep = false;
   if (g_player && g_stagePhase == kikuo::kPhaseRunning && g_player->lifeState < 2) {
     g_player->pauseNow();
     g_ask.resumeOnKeep = true;
+  } else {
+    ui::PlayMenuSound(ui::MenuSound::Confirm);
   }
 }
 
 void KeepPlaying() {
+  ui::PlayMenuSound(ui::MenuSound::Back);
   g_ask.open = false;
   if (g_ask.resumeOnKeep) ResumeFromPauseMenu();
   g_ask.resumeOnKeep = false;
@@ -82,10 +83,12 @@ bool QuitAskStep() {
     KeepPlaying();
     return true;
   }
+  const int before = g_ask.cursor;
   if (ui::Up() || ui::Left()) g_ask.cursor = 0;
   if (ui::Down() || ui::Right()) g_ask.cursor = 1;
   const int under = hovered ? RowAt(hx, hy) : -1;
   if (under >= 0) g_ask.cursor = under;
+  g_ask.cursor = ui::MovedTo(before, g_ask.cursor);
   bool answer = ui::Confirm();
   if (clicked) {
     const int row = RowAt(mx, my);
@@ -96,24 +99,31 @@ bool QuitAskStep() {
   }
   if (answer) {
     g_ask.chosen = g_ask.cursor != kAsk.keepPlaying;
-    if (g_ask.chosen)
+    if (g_ask.chosen) {
+      ui::PlayMenuSound(ui::MenuSound::Confirm);
       g_ask.open = false;
-    else
+    } else {
       KeepPlaying();
+    }
   }
   return true;
 }
 
 void QuitAskDraw() {
   if (!g_ask.open) return;
+  // Everything under the question is dimmed: it waits, and the box alone answers.
+  ui::DimScreen(kAsk.dimAlpha);
   plat::DrawRotaPicture(static_cast<float>(kAsk.x), static_cast<float>(kAsk.y), 1.0f, 0.0f,
                         SelectPics()[kAsk.firstCell + g_ask.cursor], true);
-  const double left = kAsk.x - kAsk.cellW / 2, top = kAsk.y - kAsk.cellH / 2;
-  ui::LabelCentred(Text("quit.question"), kAsk.x, top + kAsk.questionTop - 12.0);
+  const menu_layout::Box panel = menu_layout::PanelAt(menu_layout::kQuit, kAsk.x, kAsk.y);
+  ui::NoteLayout(ui::LayoutBox::Kind::Panel, panel, "quit question");
+  const double top = kAsk.y - menu_layout::kCellH / 2;
+  ui::LabelCentred(Text("quit.question"), kAsk.x, top + kAsk.questionTop - kAsk.labelSize);
   const char* items[2] = {"quit.yes", "quit.no"};
   for (int row = 0; row < 2; ++row) {
-    const double rowTop = top + kAsk.firstItemTop + kAsk.itemPitch * row;
-    ui::Label(Text(items[row]), left + kAsk.labelLeft, rowTop + kAsk.itemH / 2 - 0.7 * 12.0);
+    const menu_layout::Box r = menu_layout::RowAt(menu_layout::kQuit, row, kAsk.x, kAsk.y);
+    ui::Label(Text(items[row]), menu_layout::LabelLeftAt(menu_layout::kQuit, kAsk.x),
+              (r.y1 + r.y2) / 2 - 0.7 * kAsk.labelSize);
   }
 }
 

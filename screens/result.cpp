@@ -22,8 +22,7 @@ struct ResultTable {
   double x = 256.0, y = 192.0;
   int updateOrder = 10;
   int defaultItemCell = 36;
-  int firstMenuCell = 4;  // of the selection sheet: 4 replay, 5 title
-  int pauseFrames = 10;   // state 1 leaves when the tick exceeds this
+  int pauseFrames = 10;  // state 1 leaves when the tick exceeds this
   int lineFrames = 30;
   int totalFrames = 60;
   int revealSe = 2;  // ttaih.wav
@@ -34,8 +33,13 @@ struct ResultTable {
   int doubleTimePoints = 1000, tripleTimePoints = 3000;
   int stageScene = 1, titleScene = 0;
   double textLeft = 64.0, textSize = 12.0;
-  // The assists' line: small, centred under the total, narrowed to fit the paper.
-  double assistsX = 256.0, assistsTop = 350.0, assistsSize = 10.0, assistsWidth = 380.0;
+  // The assists' line: small, centred just under the total, narrowed to fit the paper.
+  double assistsX = 256.0, assistsTop = 341.0, assistsSize = 10.0, assistsWidth = 380.0;
+  // "Play again?" in a strip under the total and the assists' line, so every row
+  // stays in view: the question at the left, the two choices side by side.
+  int stripLeft = 32, stripTop = 357, stripRight = 480, stripBottom = 383;
+  double questionLeft = 48.0, choiceSize = 11.0;
+  double choiceX[2] = {312.0, 420.0};
 };
 constexpr ResultTable kResult;
 
@@ -174,8 +178,21 @@ void C_result::compute() {
   resultState = 1;
 }
 
+int C_result::choiceAt(int mx, int my) const {
+  if (my < kResult.stripTop || my >= kResult.stripBottom) return -1;
+  for (int c = 0; c < 2; ++c) {
+    if (mx >= kResult.choiceX[c] - ui::kChoiceBarW / 2 &&
+        mx < kResult.choiceX[c] + ui::kChoiceBarW / 2)
+      return c;
+  }
+  return -1;
+}
+
 void C_result::update() {
   pic = g_itemPics[kResult.defaultItemCell];
+  int mx = 0, my = 0, hx = 0, hy = 0;
+  const bool clicked = click_.Fresh(&mx, &my);
+  const bool hovered = hover_.Moved(&hx, &hy);
   // The states fall through: one entered here is already served in this update.
   if (resultState == 0) compute();
   if (resultState == 1 && ++resultTick > kResult.pauseFrames) {
@@ -201,16 +218,25 @@ void C_result::update() {
   }
   if (resultState == 4) {
     if (!ui::Confirm()) return;
+    ui::PlayMenuSound(ui::MenuSound::Confirm);
     resultTick = 0;
     resultState = 5;
     return;  // the press that opens the menu does not also answer it
   }
   if (resultState == 5) {
-    pic = SelectPics()[kResult.firstMenuCell + resultTick];
     if (menuDone != 0) return;
-    if (ui::Up() && resultTick == 1) resultTick = 0;
-    if (ui::Down() && resultTick == 0) resultTick = 1;
-    if (ui::Confirm()) {
+    const int before = resultTick;
+    if ((ui::Up() || ui::Left()) && resultTick == 1) resultTick = 0;
+    if ((ui::Down() || ui::Right()) && resultTick == 0) resultTick = 1;
+    const int under = hovered ? choiceAt(hx, hy) : -1;
+    if (under >= 0) resultTick = under;
+    const int clickedChoice = clicked ? choiceAt(mx, my) : -1;
+    if (clickedChoice >= 0)
+      resultTick = clickedChoice;
+    else
+      resultTick = ui::MovedTo(before, resultTick);
+    if (ui::Confirm() || clickedChoice >= 0) {
+      ui::PlayMenuSound(ui::MenuSound::Confirm);
       StopMusic();
       AddFront(new C_feedout(resultTick == 0 ? kResult.stageScene : kResult.titleScene, 0));
       menuDone = 1;
@@ -233,6 +259,13 @@ void C_result::draw() {
     if (linesShown <= r) break;
     if (r == kBonusHeading && !hasBonus()) continue;
     drawGlyphText(*lines[r].text, 1, kResult.textLeft, lines[r].top, kResult.textSize);
+    if (ui::RecordingLayout() && !lines[r].text->empty()) {
+      ui::NoteLayout(ui::LayoutBox::Kind::Text,
+                     {kResult.textLeft, lines[r].top,
+                      kResult.textLeft + glyphTextWidth(*lines[r].text, kResult.textSize),
+                      lines[r].top + 1.4 * kResult.textSize},
+                     plat::Cp932ToUtf8(*lines[r].text));
+    }
   }
   // Shown with the total: the score stands as usual, the line only says how it was played.
   if (linesShown > kTotalRow && !assistsLine.empty()) {
@@ -242,8 +275,15 @@ void C_result::draw() {
                             : kResult.assistsSize;
     ui::LabelCentred(assistsLine, kResult.assistsX, kResult.assistsTop, size);
   }
-  if (resultState == 5) {
-    plat::DrawRotaPicture(static_cast<float>(x - g_scrollX), static_cast<float>(y - g_scrollY),
-                          static_cast<float>(scale), 0.0f, pic, true);
+  if (resultState != 5) return;
+  ui::Panel(kResult.stripLeft, kResult.stripTop, kResult.stripRight, kResult.stripBottom);
+  const double mid = (kResult.stripTop + kResult.stripBottom) / 2.0;
+  ui::Label(Text("again.question"), kResult.questionLeft, mid - 0.7 * kResult.textSize);
+  const char* choices[2] = {"again.yes", "again.title"};
+  for (int c = 0; c < 2; ++c) {
+    if (c == resultTick) ui::ChoiceBar(kResult.choiceX[c], mid);
+    const std::string& label = Text(choices[c]);
+    const double left = kResult.choiceX[c] - ui::LabelWidth(label, kResult.choiceSize) / 2;
+    ui::MenuLabel(label, left, mid, c == resultTick, kResult.choiceSize);
   }
 }

@@ -1,9 +1,10 @@
 // The result screen: scores the run, reveals it line by line, keeps the best
-// score, then offers to replay the stage or go to the title.
+// score, then asks below the rows whether to play again or go to the title.
 #pragma once
 #include <cstdint>
 #include <string>
 
+#include "screens/ui.h"
 #include "world/obj.h"
 
 // `value` in full-width digits, left-padded with full-width spaces to `width`
@@ -22,7 +23,7 @@ class C_result : public C_chara {
   void update() override;
   void draw() override;
 
-  std::int32_t resultTick = 0;   // frames in the current state; the menu choice in state 5
+  std::int32_t resultTick = 0;   // frames in the current state; the choice in state 5
   std::int32_t resultState = 0;  // 0 compute, 1 pause, 2 lines, 3 total, 4 wait, 5 menu
   std::int32_t linesShown = 0;   // visible display rows, 0 to 11
   std::int32_t menuDone = 0;
@@ -34,4 +35,8 @@ class C_result : public C_chara {
  private:
   void compute();
   bool hasBonus() const;
+  // The choice (0 play again, 1 title) under a screen point, or -1.
+  int choiceAt(int mx, int my) const;
+  ui::ClickLatch click_;
+  ui::HoverLatch hover_;
 };

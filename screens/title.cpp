@@ -14,8 +14,10 @@
 #include "platform/video.h"
 #include "screens/fades.h"
 #include "screens/howto.h"
+#include "screens/menu_layout.h"
 #include "screens/notice.h"
 #include "screens/options_page.h"
+#include "screens/quit_ask.h"
 
 namespace {
 
@@ -32,9 +34,7 @@ struct TitleTable {
   double digitsLeft = 50.0, digitPitch = 16.0, digitsRaise = 1.0;
   // The menu fits between the subtitle and the best-score row.
   double menuX = 256.0, menuY = 288.0;
-  // Rows of the menu picture, from its top-left: 28 px apart from y 11, 24 tall.
-  double rowTop = 11.0, rowPitch = 28.0, rowH = 24.0, rowLeft = 28.0, rowRight = 228.0;
-  double labelDx = -80.0;  // the new rows' labels, from the menu's centre
+  menu_layout::Box logo{56, 18, 456, 134}, bestRow{176, 356, 340, 382};
   double promptTop = 286.0;
   int blinkPeriod = 60, blinkShown = 40;
   int resetHoldFrames = 180;  // three seconds
@@ -75,11 +75,10 @@ C_title::C_title() {
 }
 
 int C_title::rowAt(int mx, int my) const {
-  const double left = kTitle.menuX - 128.0, top = kTitle.menuY - 64.0;
-  if (mx < left + kTitle.rowLeft || mx > left + kTitle.rowRight) return -1;
   for (int row = 0; row < kTitle.menuRows; ++row) {
-    const double rowY = top + kTitle.rowTop + kTitle.rowPitch * row;
-    if (my >= rowY && my < rowY + kTitle.rowH) return row;
+    const menu_layout::Box r =
+        menu_layout::RowAt(menu_layout::kTitle, row, kTitle.menuX, kTitle.menuY);
+    if (mx >= r.x1 && mx <= r.x2 && my >= r.y1 && my < r.y2) return row;
   }
   return -1;
 }
@@ -97,13 +96,14 @@ void C_title::update() {
   if (resetHeld == kTitle.resetHoldFrames) {
     DefaultKeyConfig();
     SaveKeyConfig();
-    ShowNotice("title.keys_reset");
+    ShowNotice("title.keys_reset", 180, NoticeSpot::UnderTitle);
   }
   if (menuPhase == 0) {
     // The first press only opens the menu; it does not also choose.
     if (ui::Confirm() || ui::Back() || g_keyCount[ui::kKeySpace] == 1 || clicked) {
       menuPhase = 1;
       cursor = 0;
+      ui::PlayMenuSound(ui::MenuSound::Confirm);
     }
     return;
   }
@@ -114,14 +114,17 @@ void C_title::update() {
   if (g_keyCount[KEY_ESCAPE] == 1) {
     menuPhase = 0;
     pic = g_itemPics[kTitle.defaultItemCell];
+    ui::PlayMenuSound(ui::MenuSound::Back);
     return;
   }
+  const int before = cursor;
   if (ui::Up() && cursor > 0) --cursor;
   if (ui::Down() && cursor < kTitle.menuRows - 1) ++cursor;
   const int under = hovered ? rowAt(hx, hy) : -1;
   if (under >= 0) cursor = under;
-  pic = SelectPics()[kTitle.firstMenuCell + cursor];
   const int row = clicked ? rowAt(mx, my) : -1;
+  if (row < 0) cursor = ui::MovedTo(before, cursor);
+  pic = SelectPics()[kTitle.firstMenuCell + cursor];
   if (row >= 0) {
     cursor = row;
     pic = SelectPics()[kTitle.firstMenuCell + cursor];
@@ -133,6 +136,7 @@ void C_title::update() {
 }
 
 void C_title::choose() {
+  ui::PlayMenuSound(ui::MenuSound::Confirm);
   if (cursor == kTitle.howtoRow) {
     AddFront(new C_howto());
     return;
@@ -148,6 +152,8 @@ void C_title::choose() {
 }
 
 void C_title::draw() {
+  // A page opened from the menu stands alone over the title's picture.
+  if (ui::PageOpen()) return;
   int n = g_bestScore < 0                     ? 0
           : g_bestScore > kTitle.bestShownMax ? kTitle.bestShownMax
                                               : g_bestScore;
@@ -161,9 +167,19 @@ void C_title::draw() {
   }
   plat::DrawRotaPicture(static_cast<float>(x - g_scrollX), static_cast<float>(y - g_scrollY),
                         static_cast<float>(scale), 0.0f, g_charaPics[kTitle.labelCell], true);
+  // The logo and subtitle of the picture behind, and the best score: kept clear.
+  ui::NoteLayout(ui::LayoutBox::Kind::Panel, kTitle.logo, "logo");
+  ui::NoteLayout(ui::LayoutBox::Kind::Panel, kTitle.bestRow, "best score");
+  // The quit question stands alone over the title: no second highlight under it.
+  if (QuitAskOpen() && menuPhase == 1) return;
   plat::DrawRotaPicture(static_cast<float>(kTitle.menuX - g_scrollX),
                         static_cast<float>(kTitle.menuY - g_scrollY), static_cast<float>(scale),
                         0.0f, pic, true);
+  if (menuPhase == 1) {
+    ui::NoteLayout(ui::LayoutBox::Kind::Panel,
+                   menu_layout::PanelAt(menu_layout::kTitle, kTitle.menuX, kTitle.menuY),
+                   "title menu");
+  }
   if (menuPhase == 0) {
     if (blink % kTitle.blinkPeriod < kTitle.blinkShown) {
       ui::LabelCentred(ui::GlyphText(FillKeys(TextUtf8("title.prompt"))), kTitle.menuX,
@@ -175,9 +191,10 @@ void C_title::draw() {
   // The generated picture leaves the newer rows blank for the player's language.
   const char* labels[] = {"title.howto", "title.options"};
   for (int row = kTitle.howtoRow; row <= kTitle.optionsRow; ++row) {
-    const double mid =
-        kTitle.menuY - 64.0 + kTitle.rowTop + kTitle.rowPitch * row + kTitle.rowH / 2;
-    ui::MenuLabel(Text(labels[row - kTitle.howtoRow]), kTitle.menuX + kTitle.labelDx, mid,
+    const menu_layout::Box r =
+        menu_layout::RowAt(menu_layout::kTitle, row, kTitle.menuX, kTitle.menuY);
+    ui::MenuLabel(Text(labels[row - kTitle.howtoRow]),
+                  menu_layout::LabelLeftAt(menu_layout::kTitle, kTitle.menuX), (r.y1 + r.y2) / 2,
                   row == cursor);
   }
 }

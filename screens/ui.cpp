@@ -1,5 +1,7 @@
 #include "screens/ui.h"
 
+#include <cmath>
+
 #include "app/assets.h"
 #include "app/input.h"
 #include "app/input_source.h"
@@ -11,18 +13,63 @@
 namespace ui {
 namespace {
 
+constexpr double kLabelHeight = 1.4;
+
 struct UiTable {
   int leftButton = 1;
   int barCell = 22;  // of the menu sheet
-  int glassAlpha = 244;
+  int choiceBarCell = 23;
+  int glassAlpha = 255;  // opaque: nothing under a page shows through
   plat::Colour glass = 0x161B3E, rim = 0xF0E2B6, inner = 0x5C6399;
   double menuLabelSize = 11.0;  // near the generated menus' own labels
   int dimAlpha = 150;
+  // Effects of the sound table: erab.wav, kettei.wav, modoru.wav.
+  int moveSe = 19, confirmSe = 73, backSe = 74;
+  int seVolume = 200;  // as the stage's and the story's effects
 };
 constexpr UiTable kUi;
 bool g_pageOpen = false;
 
+struct LayoutRecord {
+  bool on = false;
+  std::vector<LayoutBox> boxes;
+};
+LayoutRecord g_layout;
+
 }  // namespace
+
+void RecordLayout(bool on) {
+  g_layout.on = on;
+  g_layout.boxes.clear();
+}
+bool RecordingLayout() {
+  return g_layout.on;
+}
+std::vector<LayoutBox> TakeLayout() {
+  std::vector<LayoutBox> out;
+  out.swap(g_layout.boxes);
+  return out;
+}
+void NoteLayout(LayoutBox::Kind kind, const menu_layout::Box& box, const std::string& what) {
+  if (g_layout.on) g_layout.boxes.push_back({kind, box, what});
+}
+
+void SystemText(double left, double top, const std::string& cp932, plat::Colour colour) {
+  plat::DrawString(static_cast<int>(left), static_cast<int>(top), cp932, colour);
+  if (!g_layout.on) return;
+  NoteLayout(LayoutBox::Kind::Text,
+             {std::floor(left), std::floor(top),
+              std::floor(left) + kSystemCharW * static_cast<double>(cp932.size()),
+              std::floor(top) + kSystemLineH},
+             plat::Cp932ToUtf8(cp932));
+}
+
+void DimScreen(int alpha) {
+  plat::SetBlendMode(plat::Blend::Alpha, alpha);
+  plat::FillBox(0, 0, plat::kScreenW, plat::kScreenH, plat::MakeColour(0, 0, 0));
+  plat::SetBlendMode(plat::Blend::None, 0);
+  NoteLayout(LayoutBox::Kind::Layer, {0, 0, plat::kScreenW, plat::kScreenH}, "dimmed");
+}
 
 bool PageOpen() {
   return g_pageOpen;
@@ -80,6 +127,18 @@ bool Back() {
   return g_keyCount[KEY_ESCAPE] == 1 || AssignedFresh(ACT_JUMP);
 }
 
+void PlayMenuSound(MenuSound sound) {
+  const int se = sound == MenuSound::Move      ? kUi.moveSe
+                 : sound == MenuSound::Confirm ? kUi.confirmSe
+                                               : kUi.backSe;
+  PlaySe(kUi.seVolume, se);
+}
+
+int MovedTo(int before, int after) {
+  if (after != before) PlayMenuSound(MenuSound::Move);
+  return after;
+}
+
 bool HoverLatch::Moved(int* x, int* y) {
   int mx = 0, my = 0;
   ReadMousePos(&mx, &my);
@@ -123,6 +182,13 @@ void Label(const std::string& cp932, double left, double top, double size, int a
   if (alpha < 255) plat::SetBlendMode(plat::Blend::Alpha, alpha);
   drawGlyphText(cp932, 1, left, top, size);
   if (alpha < 255) plat::SetBlendMode(plat::Blend::None, 0);
+  // The glyphs stand on their middle, 0.7 of the size below the top, and reach
+  // about 0.7 of it above and below.
+  if (g_layout.on) {
+    NoteLayout(LayoutBox::Kind::Text,
+               {left, top, left + LabelWidth(cp932, size), top + kLabelHeight * size},
+               plat::Cp932ToUtf8(cp932));
+  }
 }
 
 void MenuLabel(const std::string& cp932, double left, double middle, bool chosen, double size) {
@@ -140,6 +206,10 @@ void LabelCentred(const std::string& cp932, double centreX, double top, double s
 }
 
 void Panel(int x1, int y1, int x2, int y2) {
+  NoteLayout(LayoutBox::Kind::Panel,
+             {static_cast<double>(x1), static_cast<double>(y1), static_cast<double>(x2),
+              static_cast<double>(y2)},
+             "panel");
   plat::SetBlendMode(plat::Blend::Alpha, kUi.glassAlpha);
   plat::FillBox(x1, y1, x2, y2, kUi.glass);
   plat::SetBlendMode(plat::Blend::None, 0);
@@ -158,6 +228,11 @@ void Bar(double cx, double cy) {
   // The bar is centred in its cell.
   plat::DrawRotaPicture(static_cast<float>(cx), static_cast<float>(cy), 1.0f, 0.0f,
                         SelectPics()[kUi.barCell], true);
+}
+
+void ChoiceBar(double cx, double cy) {
+  plat::DrawRotaPicture(static_cast<float>(cx), static_cast<float>(cy), 1.0f, 0.0f,
+                        SelectPics()[kUi.choiceBarCell], true);
 }
 
 }  // namespace ui

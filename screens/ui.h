@@ -2,6 +2,10 @@
 // options): labels in the sprite font, the menu keys, clicks and the page panel.
 #pragma once
 #include <string>
+#include <vector>
+
+#include "platform/video.h"
+#include "screens/menu_layout.h"
 
 namespace ui {
 
@@ -31,6 +35,13 @@ class ClickLatch {
  private:
   bool down_ = true;
 };
+
+// The menus' sounds: the cursor moving, a choice made, going back. They play at
+// the effects volume the player chose, as every effect does.
+enum class MenuSound { Move, Confirm, Back };
+void PlayMenuSound(MenuSound sound);
+// Plays the move sound when a cursor has moved; returns the new place.
+int MovedTo(int before, int after);
 
 // The pointer's moves: a highlight follows the mouse only when it moves, so a
 // pointer left resting over a menu never fights the keys.
@@ -68,9 +79,35 @@ void LabelCentred(const std::string& cp932, double centreX, double top, double s
 bool PageOpen();
 void SetPageOpen(bool open);
 
+// Default-font text, its top-left corner at (left, top). The font is of fixed
+// pitch: each byte of the CP932 text is a half-width cell of kSystemCharW.
+void SystemText(double left, double top, const std::string& cp932, plat::Colour colour);
+constexpr double kSystemCharW = 8.0, kSystemLineH = 16.0;
+
+// Everything drawn so far dimmed: a layer over it (the quit question, "Paused").
+void DimScreen(int alpha);
+
+// What the menus, pages and prompts put on screen, box by box, in drawing order,
+// for the layout check: panels (menus, pages, the stage's life bar and clock, the
+// player, pictures that must stand clear), texts, and dimming layers that start
+// a new layer over all before. Off, and free, unless a check turns it on.
+struct LayoutBox {
+  enum class Kind { Panel, Text, Layer };
+  Kind kind;
+  menu_layout::Box box;
+  std::string what;  // UTF-8, for the check's messages
+};
+void RecordLayout(bool on);
+bool RecordingLayout();
+std::vector<LayoutBox> TakeLayout();
+void NoteLayout(LayoutBox::Kind kind, const menu_layout::Box& box, const std::string& what);
+
 // A page's glass panel in the menus' colours, from (x1, y1) to (x2, y2).
 void Panel(int x1, int y1, int x2, int y2);
 // The generated selection bar (240 x 24) centred on (cx, cy).
 void Bar(double cx, double cy);
+// The short bar (104 x 24, no pointer) of a choice side by side with others.
+void ChoiceBar(double cx, double cy);
+constexpr double kChoiceBarW = 104.0, kChoiceBarH = 24.0;
 
 }  // namespace ui

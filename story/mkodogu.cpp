@@ -7,6 +7,7 @@
 #include "app/text.h"
 #include "platform/video.h"
 #include "screens/fades.h"
+#include "story/key_line.h"
 #include "story/serihu.h"
 
 namespace {
@@ -73,6 +74,9 @@ void C_mkodogu::update() {
   if (g_stagePhase > 0) return;
   if (IsStand(kind)) updateStand();
   if (IsScript(kind)) {
+    // The line naming the skip and fast-forward keys comes with the script.
+    if (!keyLineMade_) AddFront(new C_keyline());
+    keyLineMade_ = true;
     trySkip();
     runScript();
   }

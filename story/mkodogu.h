@@ -28,6 +28,7 @@ class C_mkodogu : public C_chara {
 
  private:
   std::int32_t defaultPic;  // the picture every sprite starts with
+  bool keyLineMade_ = false;
   void updateStand();
   void updateBackdrop();
   void trySkip();

@@ -7,14 +7,17 @@
 #include "app/input.h"
 #include "app/text.h"
 #include "platform/video.h"
+#include "screens/ui.h"
+#include "story/box_layout.h"
 #include "story/glyph_font.h"
 
 namespace {
 
 // Layout and timing of the text box, in screen pixels around the box centre.
 struct SerihuLayout {
-  int boxCell = 0;      // cell of the wide sheet
-  int markerCell = 50;  // small-items sheet: the blinking "go on" marker
+  int boxCell = 0;        // cell of the wide sheet: the box with its name plate
+  int narrationCell = 1;  // the box alone, for narration
+  int markerCell = 50;    // small-items sheet: the blinking "go on" marker
   int lineWidthLimit = 340;
   int textAreaHeight = 96;
   int textOffsetX = -168;
@@ -51,7 +54,7 @@ C_serihu::C_serihu(std::string text_, int fontSize_, int charDelay_, double x_, 
   name = "serihu";
   updateOrder = 20;
   drawOrder = 20;
-  pic = g_widePics[kLayout.boxCell];
+  pic = g_widePics[speakerName.empty() ? kLayout.narrationCell : kLayout.boxCell];
   x = x_;
   y = y_;
   alpha = alpha_;
@@ -126,6 +129,15 @@ void C_serihu::draw() {
   }
   plat::SetBlendMode(plat::Blend::Alpha, alpha);
   plat::DrawRotaPicture(sx, sy, 1.0f, 0.0f, pic, true);
+  if (ui::RecordingLayout()) {
+    const double left = sx - box_layout::kCellW / 2, top = sy - box_layout::kCellH / 2;
+    for (const box_layout::Rect* r : {&box_layout::kBox, &box_layout::kPlate}) {
+      if (r == &box_layout::kPlate && speakerName.empty()) continue;
+      ui::NoteLayout(ui::LayoutBox::Kind::Panel,
+                     {left + r->x, top + r->y, left + r->x + r->w, top + r->y + r->h},
+                     r == &box_layout::kBox ? "dialogue box" : "name plate");
+    }
+  }
   plat::DrawRotaPicture(static_cast<float>(x - g_scrollX + kLayout.iconDx),
                         static_cast<float>(y - g_scrollY + kLayout.iconDy), 1.0f, 0.0f, iconPic,
                         true);

@@ -9,7 +9,9 @@
 #include "app/assets.h"
 #include "app/game.h"
 #include "app/input.h"
+#include "app/main_loop.h"
 #include "app/options.h"
+#include "platform/encoding.h"
 #include "player/kikuo.h"
 #include "player/overlay.h"
 #include "screens/howto.h"
@@ -271,6 +273,44 @@ TEST_F(MenuKeysTest, TheKeyConfigurationMovesWithTheArrowsWhateverTheyCarry) {
   EXPECT_EQ(kconf->cursorCol, 1);
   Tap({kEnter});
   EXPECT_EQ(kconf->waiting, C_kconf::kWaitKey);
+}
+
+TEST_F(MenuKeysTest, ThePauseMenuStandsClearOfThePlayerAndAloneOverTheStage) {
+  GameRestart(2);
+  for (int f = 0; f < 400 && !(g_player && g_stagePhase == 0); ++f) Frame({});
+  ASSERT_EQ(g_stagePhase, 0);
+  // Paused just after "GO!": the countdown still holds its last picture.
+  Tap({KEY_C});
+  ASSERT_NE(OpenPauseMenu(), nullptr);
+  auto drawn = [] {
+    fake::ClearCalls();
+    DrawAll();
+    std::vector<fake::Call> menus, countdown;
+    for (const auto& c : fake::CallsOf(fake::Op::DrawRota)) {
+      const fake::PictureInfo p = fake::Picture(c.handle);
+      const std::string path = plat::Cp932ToUtf8(p.path);
+      if (path.find("選択") != std::string::npos && p.cell >= 16 && p.cell <= 19)
+        menus.push_back(c);
+      if (path.find("キャラ") != std::string::npos && p.cell >= 59 && p.cell <= 62)
+        countdown.push_back(c);
+    }
+    return std::make_pair(menus, countdown);
+  };
+  for (double playerY : {g_player->y, 100.0, 200.0}) {
+    SCOPED_TRACE(playerY);
+    g_player->y = playerY;
+    const auto [menus, countdown] = drawn();
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_TRUE(countdown.empty()) << "no countdown picture over the menu";
+    // The menu's panel spans its cell's height less two pixels each way.
+    const double top = menus[0].y - 62, bottom = menus[0].y + 62;
+    const double bodyTop = g_player->y - g_player->halfH - g_scrollY;
+    const double bodyBottom = g_player->y + g_player->halfH - g_scrollY;
+    EXPECT_TRUE(bottom <= bodyTop || top >= bodyBottom)
+        << "menu " << top << ".." << bottom << ", player " << bodyTop << ".." << bodyBottom;
+    EXPECT_GE(top, 44.0) << "under the life bar and the clock";
+    EXPECT_LE(bottom, 384.0);
+  }
 }
 
 }  // namespace

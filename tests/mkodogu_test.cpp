@@ -7,6 +7,9 @@
 #include "app/main_loop.h"
 #include "platform/encoding.h"
 #include "screens/fades.h"
+#include "screens/howto.h"
+#include "story/glyph_font.h"
+#include "story/key_line.h"
 #include "story/serihu.h"
 #include "tests/test_support.h"
 #include "world/factory.h"
@@ -244,6 +247,75 @@ TEST_F(DirectorTest, StagePhaseFreezesEveryRole) {
   EXPECT_EQ(script->timer, 0);
   EXPECT_EQ(All<C_feedout>("feedout").size(), 0u);
   EXPECT_EQ(All<C_serihu>("serihu").size(), 0u);
+}
+
+// The keys of a story scene, shown by a small line at the top right.
+class KeyLineTest : public DirectorTest {
+ protected:
+  void TearDown() override {
+    g_lang = Lang::Ja;
+    DirectorTest::TearDown();
+  }
+  // One frame of live input (these keys held) and of the scene.
+  static void Held(std::initializer_list<int> keys) {
+    for (int k = 0; k < kKeyCount; ++k) fake::SetKey(k, false);
+    for (int k : keys) fake::SetKey(k, true);
+    ReadKeyboard();
+    ReadPad();
+    UpdateAll();
+    RetireObjects();
+  }
+  // The line's text as drawn this frame, or "" when it is hidden.
+  static std::string Drawn() {
+    g_glyphMisses = 0;
+    fake::ClearCalls();
+    for (C_keyline* k : All<C_keyline>("keyline")) k->draw();
+    EXPECT_EQ(g_glyphMisses, 0);
+    return fake::CallsOf(fake::Op::DrawRota).empty() ? "" : "shown";
+  }
+};
+
+TEST_F(KeyLineTest, NamesTheSkipAndFastForwardKeysAsAssignedAtTheStartAndWhileNothingIsPressed) {
+  buildGlyphMap();
+  g_actionKey[ACT_JUMP] = KEY_S;
+  EXPECT_EQ(TextUtf8("keyline.story", Lang::Ja), "{J}:スキップ　{D}:はやおくり");
+  g_lang = Lang::En;
+  EXPECT_EQ(FillKeys(TextUtf8("keyline.story")), "[S]: skip   hold [Down]: faster");
+  g_lang = Lang::Ja;
+  Director(4);
+  Held({});
+  ASSERT_EQ(All<C_keyline>("keyline").size(), 1u) << "one line with the script";
+  C_keyline* line = All<C_keyline>("keyline")[0];
+  for (int f = 0; f < 30; ++f) Held({});
+  EXPECT_EQ(Drawn(), "shown") << "the first seconds";
+  for (int f = 0; f < 300; ++f) Held({KEY_DOWN});  // reading on, fast-forward held
+  EXPECT_EQ(Drawn(), "") << "gone once the player is at it";
+  for (int f = 0; f < 299; ++f) Held({});
+  EXPECT_EQ(Drawn(), "") << "not at the first pause";
+  for (int f = 0; f < 20; ++f) Held({});
+  EXPECT_EQ(Drawn(), "shown") << "back after five seconds with nothing pressed";
+  EXPECT_EQ(line->fade, C_keyline::kFull);
+  // In both languages every glyph is there, and the line keeps to the top right.
+  for (Lang lang : {Lang::Ja, Lang::En}) {
+    g_lang = lang;
+    EXPECT_EQ(Drawn(), "shown");
+    for (const auto& g : fake::CallsOf(fake::Op::DrawRota)) {
+      EXPECT_LT(g.y, 24.0f) << "above the portraits and the box";
+      EXPECT_LT(g.x, 512.0f);
+      EXPECT_GT(g.x, 150.0f);
+    }
+  }
+  Held({KEY_Z});
+  for (int f = 0; f < C_keyline::kFull; ++f) Held({});
+  EXPECT_EQ(Drawn(), "") << "a press hides it again";
+}
+
+TEST_F(DirectorTest, NarrationDrawsTheBoxWithoutANamePlate) {
+  const C_serihu spoken(Sj("やあ"), 12, 8, 256, 320, 255, false, Sj("柊"));
+  const C_serihu narration(Sj("夕方だった。"), 12, 8, 256, 320, 255, false, "");
+  EXPECT_EQ(fake::Picture(spoken.pic).cell, 0) << "the box with its plate";
+  EXPECT_EQ(fake::Picture(narration.pic).cell, 1) << "the box alone";
+  EXPECT_EQ(fake::Picture(narration.pic).path, fake::Picture(spoken.pic).path);
 }
 
 }  // namespace

@@ -5,8 +5,12 @@
 #include "app/assets.h"
 #include "app/input.h"
 #include "app/main_loop.h"
+#include "app/text.h"
 #include "player/overlay.h"
 #include "screens/fades.h"
+#include "screens/howto.h"
+#include "screens/ui.h"
+#include "story/glyph_font.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -66,6 +70,42 @@ TEST_F(OverEndTest, GameOverTakesOneConfirmAndLeavesTheMusicPlaying) {
   EXPECT_EQ(over->done, 1);
   EXPECT_EQ(g_objList.size(), 2u);
   EXPECT_TRUE(fake::CallsOf(fake::Op::SoundStop).empty());
+}
+
+TEST_F(OverEndTest, APromptNamesTheConfirmKeyOnceThePictureIsUpUntilTheAnswer) {
+  LoadAssetTables();
+  buildGlyphMap();
+  g_actionKey[ACT_ATTACK] = KEY_S;
+  EXPECT_EQ(FillKeys(TextUtf8("over.prompt", Lang::Ja)), "[S]でつづける");
+  EXPECT_EQ(FillKeys(TextUtf8("ending.prompt", Lang::En)), "Press [S] to go on");
+  for (bool ending : {false, true}) {
+    SCOPED_TRACE(ending ? "true ending" : "game over");
+    for (C_obj* o : g_objList) delete o;
+    g_objList.clear();
+    C_chara* screen = ending ? static_cast<C_chara*>(new C_endtrue()) : new C_over();
+    AddFront(screen);
+    auto glyphs = [screen] {
+      fake::ClearCalls();
+      g_glyphMisses = 0;
+      screen->draw();
+      EXPECT_EQ(g_glyphMisses, 0);
+      return fake::CallsOf(fake::Op::DrawRota).size() - 1;  // less the sprite's own
+    };
+    for (int f = 0; f < 59; ++f) Step(screen, false);
+    EXPECT_EQ(glyphs(), 0u) << "not while the picture fades in";
+    Step(screen, false);
+    const std::string shown =
+        ui::GlyphText(FillKeys(TextUtf8(ending ? "ending.prompt" : "over.prompt")));
+    EXPECT_EQ(glyphs(), shown.size() / 2) << "the whole prompt, in full-width characters";
+    for (int f = 0; f < 40; ++f) Step(screen, false);
+    EXPECT_EQ(glyphs(), 0u) << "blinking";
+    for (int f = 0; f < 20; ++f) Step(screen, false);
+    EXPECT_GT(glyphs(), 0u);
+    fake::SetKey(KEY_S, true);
+    Step(screen, false);  // Step lets Z go; S is the confirm key now
+    fake::SetKey(KEY_S, false);
+    EXPECT_EQ(glyphs(), 0u) << "answered: the prompt goes";
+  }
 }
 
 }  // namespace

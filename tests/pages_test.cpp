@@ -200,32 +200,80 @@ TEST_F(PagesTest, OptionsAreWrittenWhenThePageIsLeftByAnyWay) {
   }
 }
 
-TEST_F(PagesTest, HowToPlayListsEveryMoveWithTheKeysAssignedNowAndClosesOnConfirm) {
+TEST_F(PagesTest, HowToPlayOpensOnTheGoalThenListsEveryMoveWithTheKeysAssignedNow) {
   g_actionKey[ACT_JUMP] = KEY_S;
+  g_actionKey[ACT_UP] = KEY_A;
   EXPECT_EQ(FillKeys("{L}{R} {J}+{A} {P}"), "[←キー][→キー] [S]+[Z] [C]");
   C_howto page;
-  fake::ClearCalls();
-  page.draw();
-  std::vector<std::string> keyLines;
-  for (const auto& c : fake::CallsOf(fake::Op::DrawString))
-    keyLines.push_back(plat::Cp932ToUtf8(c.text));
-  ASSERT_EQ(keyLines.size(), 11u) << "nine moves, the assists and how to leave";
+  EXPECT_EQ(page.page, C_howto::kGoalPage);
+  auto drawn = [&page] {
+    fake::ClearCalls();
+    g_glyphMisses = 0;
+    page.draw();
+    EXPECT_EQ(g_glyphMisses, 0) << "every heading has its glyphs";
+    std::vector<std::string> lines;
+    for (const auto& c : fake::CallsOf(fake::Op::DrawString)) {
+      lines.push_back(plat::Cp932ToUtf8(c.text));
+      EXPECT_GE(c.x, 16);
+      EXPECT_LT(c.y, 384 - 20) << "inside the screen";
+    }
+    return lines;
+  };
+  auto pictures = [] {
+    std::vector<std::pair<std::string, int>> cells;
+    for (const auto& c : fake::CallsOf(fake::Op::DrawRota)) {
+      const fake::PictureInfo p = fake::Picture(c.handle);
+      const std::string path = plat::Cp932ToUtf8(p.path);
+      if (path.find("文字") == std::string::npos) cells.push_back({path, p.cell});
+    }
+    return cells;
+  };
+  // The goal: the pursuer with her badge, the doors and how to go in, as assigned.
+  const std::vector<std::string> goal = drawn();
+  ASSERT_EQ(goal.size(), 5u * 2 + 1) << "two lines for each of five ideas, and the way on";
+  EXPECT_EQ(goal[3], "×１、×２、×４、×８。ドアの前で[A]。");
+  const auto goalPictures = pictures();
+  auto has = [&goalPictures](const char* sheet, int cell) {
+    for (const auto& [path, c] : goalPictures)
+      if (path.find(sheet) != std::string::npos && c == cell) return true;
+    return false;
+  };
+  EXPECT_TRUE(has("キャラ", 33)) << "Kaede";
+  EXPECT_TRUE(has("小物", 176)) << "the warning badge";
+  EXPECT_TRUE(has("キャラ", 55)) << "a door";
+  // Right (or confirm) turns to the moves, left back to the goal.
+  Step(&page, {});
+  Tap(&page, KEY_RIGHT);
+  EXPECT_EQ(page.page, C_howto::kMovesPage);
+  Tap(&page, KEY_RIGHT);
+  EXPECT_EQ(page.page, C_howto::kMovesPage) << "the last page";
+  Tap(&page, KEY_LEFT);
+  EXPECT_EQ(page.page, C_howto::kGoalPage);
+  Tap(&page, KEY_Z);
+  EXPECT_EQ(page.page, C_howto::kMovesPage);
+  EXPECT_EQ(page.lifeState, 0);
+  const std::vector<std::string> keyLines = drawn();
+  ASSERT_EQ(keyLines.size(), 12u)
+      << "ten rows (the story's skip among them), the assists and the way back";
   // The assists by the names the options page gives them.
   for (const char* row : {"options.speed", "options.holddash"})
-    EXPECT_NE(keyLines[9].find(TextUtf8(row)), std::string::npos) << row;
+    EXPECT_NE(keyLines[10].find(TextUtf8(row)), std::string::npos) << row;
   EXPECT_EQ(keyLines[2], "[S]") << "jump, as assigned now";
   EXPECT_EQ(keyLines[7], "[C]") << "pause";
-  EXPECT_EQ(keyLines[8], "ドアの前で [↑キー]");
-  for (const auto& c : fake::CallsOf(fake::Op::DrawString)) {
-    EXPECT_GE(c.x, 16);
-    EXPECT_LT(c.y, 384 - 20) << "inside the screen";
-  }
-  EXPECT_EQ(g_glyphMisses, 0) << "every name has its glyphs";
-  Step(&page, {});
-  Step(&page, {KEY_DOWN});
+  EXPECT_EQ(keyLines[8], "ドアの前で [A]");
+  EXPECT_EQ(keyLines[9], "[S]:スキップ　[↓キー]:はやく") << "the story's keys";
+  Tap(&page, KEY_DOWN);
   EXPECT_EQ(page.lifeState, 0);
-  Step(&page, {KEY_Z});
-  EXPECT_EQ(page.lifeState, 2);
+  Tap(&page, KEY_Z);
+  EXPECT_EQ(page.lifeState, 2) << "confirm on the moves closes it";
+  // Escape closes it from either page.
+  for (int from : {C_howto::kGoalPage, C_howto::kMovesPage}) {
+    C_howto other;
+    Step(&other, {});
+    if (from == C_howto::kMovesPage) Tap(&other, KEY_RIGHT);
+    Tap(&other, KEY_ESCAPE);
+    EXPECT_EQ(other.lifeState, 2) << from;
+  }
 }
 
 TEST_F(PagesTest, ANoticeIsDrawnAtTheSheetsOwnSizeInsideTheScreenForThreeSeconds) {

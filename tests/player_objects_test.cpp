@@ -171,9 +171,10 @@ TEST_F(PlayerObjectsTest, PauseMenuMovesWithinItsFourEntriesAndResumesTheMusic) 
   EXPECT_EQ(g_stagePhase, 0);
   EXPECT_EQ(menu->lifeState, 2);
   const auto plays = fake::CallsOf(fake::Op::SoundPlay);
-  ASSERT_EQ(plays.size(), 1u);
-  EXPECT_EQ(plays[0].handle, g_curMusic);
-  EXPECT_EQ(plays[0].i4, 0) << "resumes where the pause stopped it";
+  ASSERT_EQ(plays.size(), 2u) << "the menu's confirm sound and the music";
+  EXPECT_EQ(plays[0].handle, g_se[73]);
+  EXPECT_EQ(plays[1].handle, g_curMusic);
+  EXPECT_EQ(plays[1].i4, 0) << "resumes where the pause stopped it";
 }
 
 TEST_F(PlayerObjectsTest, ThePauseMenuDrawsAboveTheStageThePauseKeyResumesAndHelpOpens) {

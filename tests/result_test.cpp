@@ -44,7 +44,7 @@ class ResultTest : public GameTest {
     AddFront(result_);
   }
   void Step(bool confirm = false, int key = KEY_Z) {
-    for (int k : {KEY_Z, KEY_UP, KEY_DOWN}) fake::SetKey(k, false);
+    for (int k : {KEY_Z, KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT}) fake::SetKey(k, false);
     if (confirm) fake::SetKey(key, true);
     ReadKeyboard();
     ReadPad();
@@ -242,12 +242,24 @@ TEST_F(ResultTest, NoBonusSkipsTheHeadingAndATieIsNoRecord) {
   for (const auto& g : glyphs) EXPECT_NE(g.y, 226.0f + 8.4f);
 }
 
-TEST_F(ResultTest, MenuOpensOnAFreshPressThenReplaysOrGoesToTheTitle) {
+TEST_F(ResultTest, PlayAgainOpensUnderTheRowsOnAFreshPressThenReplaysOrGoesToTheTitle) {
   struct Case {
     std::vector<int> moves;
     int scene;
   };
-  const Case cases[] = {{{}, 1}, {{KEY_DOWN}, 0}, {{KEY_DOWN, KEY_UP}, 1}, {{KEY_UP}, 1}};
+  const Case cases[] = {{{}, 1},       {{KEY_DOWN}, 0},  {{KEY_DOWN, KEY_UP}, 1},
+                        {{KEY_UP}, 1}, {{KEY_RIGHT}, 0}, {{KEY_RIGHT, KEY_LEFT}, 1}};
+  const float choiceX[2] = {312.0f, 420.0f};
+  constexpr int kChoiceBarCell = 23;
+  // Where the chosen bar stands, from the calls of one draw.
+  auto chosenBarX = [this] {
+    fake::ClearCalls();
+    result_->draw();
+    float x = -1.0f;
+    for (const auto& c : fake::CallsOf(fake::Op::DrawRota))
+      if (fake::Picture(c.handle).cell == kChoiceBarCell) x = c.x;
+    return x;
+  };
   for (const Case& c : cases) {
     for (C_obj* o : g_objList) delete o;
     g_objList.clear();
@@ -258,7 +270,18 @@ TEST_F(ResultTest, MenuOpensOnAFreshPressThenReplaysOrGoesToTheTitle) {
     EXPECT_EQ(result_->resultState, 5);
     Step(true);  // held: does not also answer
     EXPECT_EQ(result_->menuDone, 0);
-    EXPECT_EQ(fake::Picture(result_->pic).cell, 4);
+    EXPECT_EQ(chosenBarX(), choiceX[0]);
+    // The question and its choices stand in a strip under the total; every row
+    // above is still drawn and nothing of the strip reaches up to them.
+    int rowGlyphs = 0;
+    for (const auto& g : fake::CallsOf(fake::Op::DrawRota)) {
+      if (g.y < 344.0f) {
+        EXPECT_LE(g.y, 322.0f + 8.4f + 0.01f) << "only the rows' glyphs up there";
+        ++rowGlyphs;
+      }
+    }
+    EXPECT_GT(rowGlyphs, 0);
+    for (const auto& f : fake::CallsOf(fake::Op::FillBox)) EXPECT_GE(f.i2, 344) << "the strip";
     for (int k : c.moves) {
       Step(true, k);
       Step();
@@ -269,11 +292,26 @@ TEST_F(ResultTest, MenuOpensOnAFreshPressThenReplaysOrGoesToTheTitle) {
     auto* fade = dynamic_cast<C_feedout*>(g_objList.front());
     ASSERT_NE(fade, nullptr);
     EXPECT_EQ(fade->targetScene, c.scene);
-    fake::ClearCalls();
-    result_->draw();
-    const auto draws = fake::CallsOf(fake::Op::DrawRota);
-    EXPECT_EQ(fake::Picture(draws.back().handle).cell, 4 + (c.scene == 0 ? 1 : 0));
+    EXPECT_EQ(chosenBarX(), choiceX[c.scene == 0 ? 1 : 0]);
   }
+}
+
+TEST_F(ResultTest, PlayAgainTakesTheMouse) {
+  Run(1, 10, 10, 0, 1 << 30);
+  RevealAll();
+  Step();
+  Step(true);
+  ASSERT_EQ(result_->resultState, 5);
+  fake::SetMouse(420, 362, 0);  // the pointer moves over "title"
+  Step();
+  EXPECT_EQ(result_->resultTick, 1);
+  fake::SetMouse(312, 362, 1);  // a click on "play again" answers
+  Step();
+  ASSERT_EQ(result_->menuDone, 1);
+  auto* fade = dynamic_cast<C_feedout*>(g_objList.front());
+  ASSERT_NE(fade, nullptr);
+  EXPECT_EQ(fade->targetScene, 1);
+  fake::SetMouse(0, 0, 0);
 }
 
 TEST_F(ResultTest, EnglishRowsNameTheirPartsAndKeepTheFiguresInTheJapaneseColumns) {

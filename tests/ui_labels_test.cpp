@@ -24,8 +24,11 @@ struct Room {
 // Title rows start 48 px into the 256 px menu picture and its bar ends at 228;
 // the pause row starts at 52 and its bar ends at 226; the quit box's rows at 50
 // and its panel ends at 240; the question is centred in the panel's 224 px.
-// The option names start at 88 and their values are centred at 378; the move
-// names at 76 with the keys at 232; a notice's panel is 400 px wide.
+// The option names start at 98 and their values are centred at 378; the move
+// names at 76 with the keys at 232, the goal's headings at 92 in a panel to 496;
+// a notice's panel is 400 px wide, the away banner's 160. The result's question
+// starts at 48 with its first choice's bar at 260; each choice is centred in a
+// 104 px bar. The prompts and the story's key line have the screen's width.
 const Room kRooms[] = {
     {"title.howto", 11, 228 - 48, false, false},
     {"title.options", 11, 228 - 48, false, false},
@@ -34,18 +37,18 @@ const Room kRooms[] = {
     {"quit.yes", 12, 240 - 50, false, false},
     {"quit.no", 12, 240 - 50, false, false},
     {"title.prompt", 12, 512 - 16, true, true},
-    {"howto.title", 12, 480 - 16, false, false},
+    {"howto.title", 12, 480 - 16 - 60, false, false},
     {"options.title", 12, 416 - 16, false, false},
-    {"options.music", 12, 378 - 40 - 88, false, false},
-    {"options.effects", 12, 378 - 40 - 88, false, false},
-    {"options.window", 12, 378 - 40 - 88, false, false},
-    {"options.sync", 12, 378 - 40 - 88, false, false},
-    {"options.warning", 12, 378 - 40 - 88, false, false},
-    {"options.language", 12, 378 - 40 - 88, false, false},
-    {"options.speed", 12, 378 - 40 - 88, false, false},
-    {"options.holddash", 12, 378 - 40 - 88, false, false},
-    {"options.leave", 12, 378 - 40 - 88, false, false},
-    {"options.scaling", 12, 378 - 40 - 88, false, false},
+    {"options.music", 12, 378 - 40 - 98, false, false},
+    {"options.effects", 12, 378 - 40 - 98, false, false},
+    {"options.window", 12, 378 - 40 - 98, false, false},
+    {"options.sync", 12, 378 - 40 - 98, false, false},
+    {"options.warning", 12, 378 - 40 - 98, false, false},
+    {"options.language", 12, 378 - 40 - 98, false, false},
+    {"options.speed", 12, 378 - 40 - 98, false, false},
+    {"options.holddash", 12, 378 - 40 - 98, false, false},
+    {"options.leave", 12, 378 - 40 - 98, false, false},
+    {"options.scaling", 12, 378 - 40 - 98, false, false},
     {"options.scaling_fit", 12, 2 * (464 - 378) - 24, true, false},
     {"options.scaling_whole", 12, 2 * (464 - 378) - 24, true, false},
     {"howto.walk", 12, 232 - 76 - 4, false, false},
@@ -57,6 +60,21 @@ const Room kRooms[] = {
     {"howto.wallkick", 12, 232 - 76 - 4, false, false},
     {"howto.pause", 12, 232 - 76 - 4, false, false},
     {"howto.door", 12, 232 - 76 - 4, false, false},
+    {"howto.story", 12, 232 - 76 - 4, false, false},
+    {"howto.goal.title", 12, 480 - 16 - 60, false, false},
+    {"howto.goal.chase", 12, 496 - 92 - 8, false, false},
+    {"howto.goal.doors", 12, 496 - 92 - 8, false, false},
+    {"howto.goal.clock", 12, 496 - 92 - 8, false, false},
+    {"howto.goal.life", 12, 496 - 92 - 8, false, false},
+    {"howto.goal.score", 12, 496 - 92 - 8, false, false},
+    {"options.fullscreen", 12, 378 - 40 - 98, false, false},
+    {"again.question", 12, 260 - 48 - 6, false, false},
+    {"again.yes", 11, 104 - 12, false, false},
+    {"again.title", 11, 104 - 12, false, false},
+    {"over.prompt", 12, 512 - 16, true, true},
+    {"ending.prompt", 12, 512 - 16, true, true},
+    {"keyline.story", 10, 504 - 8, true, true},
+    {"away.paused", 12, 160 - 16, false, false},
     {"title.keys_reset", 12, 400 - 16, true, false},
     {"msg.save_failed_screen", 12, 400 - 16, true, false},
 };

@@ -299,6 +299,11 @@ void SetSoundGroup(int handle, SoundGroup group) {
 }
 void SetGroupVolume(SoundGroup group, int level, int of) {
   S().volumes[group == SoundGroup::Music ? 1 : 0] = {level, of};
+  Call c{Op::GroupVolume};
+  c.i1 = group == SoundGroup::Music ? 1 : 0;
+  c.i2 = level;
+  c.i3 = of;
+  fake::Record(c);
 }
 void HoldAllSounds(bool hold) {
   S().held = hold;

@@ -24,7 +24,8 @@ enum class Op {
   SoundPlay,
   SoundStop,
   Clear,
-  Present
+  Present,
+  GroupVolume  // i1 the group (0 effects, 1 music), i2 level, i3 of
 };
 
 struct Call {

@@ -36,8 +36,7 @@ const char* const kEffects[] = {
     "SE_雀3.wav",      "swich.wav",         "SE_HWin.wav",   "SE_Lose.wav",     "SE_ド.wav",
     "SE_ソ.wav",       "skor.wav",          "SE_ベル.wav",   "SE_さかな.wav",   "SE_あつい.wav",
     "SE_風.wav",       "qwap.wav",          "tksWin.wav",    "tksmake.wav",     "SE_セリ大.wav",
-    "rasubosumae.wav", "yoke.wav",          "denwa.wav",
-};
+    "rasubosumae.wav", "yoke.wav",          "denwa.wav",     "kettei.wav",      "modoru.wav"};
 const char* const kWavMusic[] = {"loop_33.wav", "loop_42.wav", "loop_56.wav",  "loop_85.wav",
                                  "loop_86.wav", "loop_90.wav", "loop_142.wav", "loop_44.wav"};
 const char* const kMp3Music = "fallinlove_milk.mp3";
@@ -173,7 +172,7 @@ std::pair<long, int> decodeMp3(const fs::path& p) {
 }
 
 TEST(GeneratedAudio, EveryEffectDecodesLevelledAndClickFree) {
-  ASSERT_EQ(std::size(kEffects), 73u);
+  ASSERT_EQ(std::size(kEffects), 75u);
   std::set<std::vector<double>> distinct;
   for (const char* name : kEffects) {
     SCOPED_TRACE(name);

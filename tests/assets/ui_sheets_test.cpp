@@ -54,10 +54,10 @@ std::vector<int> Glyphs() {
 
 const SheetCase kSheets[] = {
     {"文字.png", 30, 20, 36, 32, Glyphs()},
-    {"選択.png", 4, 6, 256, 128, Range(0, 22, {3, 7, 10, 11})},
-    {"よこなが.png", 4, 4, 512, 192, {0}},
-    {"立ち絵.png", 8, 5, 320, 480,
-     {1, 2, 3, 6, 7, 9, 10, 15, 16, 17, 18, 19, 20, 21, 22, 25, 27, 29, 30, 31, 32}},
+    {"選択.png", 4, 6, 256, 128, Range(0, 23, {3, 7, 10, 11})},
+    {"よこなが.png", 4, 4, 512, 192, {0, 1}},
+    {"立ち絵.png", 8, 5, 320, 480, {1,  2,  3,  6,  7,  9,  10, 15, 16, 17, 18,
+                                    19, 20, 21, 22, 25, 27, 29, 30, 31, 32}},
     {"キーコンフィグ.png", 4, 3, 260, 356, Range(0, 11)},
     {"icon.png", 1, 1, 32, 32, {0}},
 };
@@ -108,12 +108,12 @@ TEST(UiSheets, GlyphSheetRepeatsAreIdenticalAndNeighboursDiffer) {
   // Characters that occupy several cells: each group must be drawn alike,
   // which pins the table's order at thirty places across the sheet.
   const std::vector<std::vector<int>> repeats = {
-      {1, 36},        {3, 38},        {91, 126, 136}, {93, 128, 138},   {250, 486},
-      {254, 399, 415}, {255, 260},    {258, 410},     {263, 426},       {266, 393},
-      {267, 406, 416}, {268, 364, 449}, {273, 298},   {275, 373, 408, 412}, {295, 496},
-      {312, 400},     {349, 405},     {352, 462},     {355, 421},       {379, 437, 520},
-      {381, 502},     {382, 490},     {384, 427, 469}, {385, 508},      {391, 518},
-      {394, 414},     {401, 404},     {403, 428},     {413, 417},       {432, 478}};
+      {1, 36},         {3, 38},         {91, 126, 136},  {93, 128, 138},       {250, 486},
+      {254, 399, 415}, {255, 260},      {258, 410},      {263, 426},           {266, 393},
+      {267, 406, 416}, {268, 364, 449}, {273, 298},      {275, 373, 408, 412}, {295, 496},
+      {312, 400},      {349, 405},      {352, 462},      {355, 421},           {379, 437, 520},
+      {381, 502},      {382, 490},      {384, 427, 469}, {385, 508},           {391, 518},
+      {394, 414},      {401, 404},      {403, 428},      {413, 417},           {432, 478}};
   for (const auto& group : repeats) {
     for (size_t i = 1; i < group.size(); ++i) {
       EXPECT_TRUE(SameCell(p, 30, 36, 32, group[0], group[i]))
@@ -152,17 +152,28 @@ TEST(UiSheets, GlyphsStayInsideTheirCellsAroundTheCentre) {
   }
 }
 
-TEST(UiSheets, DialogueBoxIsSolidUnderTheTextRowsAndName) {
+TEST(UiSheets, DialogueBoxIsOpaqueUnderTheTextRowsAndNarrationHasNoNamePlate) {
   const Picture p = Load("よこなが.png");
   ASSERT_EQ(p.w, 4 * 512);
-  // Glyph centres of rows 0-3 and the name plate, in cell pixels.
-  for (double cy : {60.4, 80.8, 101.2, 121.6, 28.4}) {
-    const int y = static_cast<int>(cy);
-    const int x1 = cy < 40 ? 82 : 94, x2 = cy < 40 ? 121 : 421;
-    for (int x = x1; x <= x2; ++x) {
-      ASSERT_GE(p.Alpha(x, y), 160) << "at " << x << "," << y;
-      ASSERT_LE(p.Luma(x, y), 140) << "light glyphs need a dark box at " << x << "," << y;
+  // Glyph centres of rows 0-3 and the name plate, in cell pixels; cell 1 is the
+  // narration's box, the same without the plate.
+  for (int cell : {0, 1}) {
+    for (double cy : {60.4, 80.8, 101.2, 121.6, 28.4}) {
+      const bool plate = cy < 40;
+      if (plate && cell == 1) continue;
+      const int y = static_cast<int>(cy);
+      const int x1 = plate ? 82 : 94, x2 = plate ? 121 : 421;
+      for (int x = x1; x <= x2; ++x) {
+        // Nothing behind the box shows through it.
+        ASSERT_EQ(p.Alpha(cell * 512 + x, y), 255) << cell << " at " << x << "," << y;
+        ASSERT_LE(p.Luma(cell * 512 + x, y), 140)
+            << "light glyphs need a dark box at " << x << "," << y;
+      }
     }
+  }
+  for (int y = 10; y < 34; ++y) {
+    for (int x = 56; x < 160; ++x)
+      ASSERT_EQ(p.Alpha(512 + x, y), 0) << "a plate at " << x << "," << y;
   }
 }
 
@@ -195,8 +206,16 @@ TEST(UiSheets, LifeFrameSitsUnderTheBarAndMenusShowTheirChoice) {
     EXPECT_EQ(p.Alpha(x0 + x, y0 + 63), 255) << x;
   }
   // Each highlighted choice is its own picture.
-  for (auto pair : {std::pair<int, int>{0, 1}, {1, 2}, {0, 2}, {4, 5}, {8, 9}, {12, 13}, {14, 15},
-                    {16, 17}, {18, 19}, {20, 21}}) {
+  for (auto pair : {std::pair<int, int>{0, 1},
+                    {1, 2},
+                    {0, 2},
+                    {4, 5},
+                    {8, 9},
+                    {12, 13},
+                    {14, 15},
+                    {16, 17},
+                    {18, 19},
+                    {20, 21}}) {
     EXPECT_FALSE(SameCell(p, 4, 256, 128, pair.first, pair.second))
         << "cells " << pair.first << " and " << pair.second;
   }

@@ -28,7 +28,7 @@ const SheetLayout kSheets[] = {
      32,
      {{16, 25}, {29, 30}, {50, 50}, {54, 55}, {57, 58}, {176, 176}}},
     {"huge", "巨大.png", 5, 3, 320, 320, {{0, 8}}},
-    {"backgrounds", "背景.png", 4, 5, 512, 448, {{0, 16}}},
+    {"backgrounds", "背景.png", 4, 5, 512, 448, {{0, 18}}},
     // The tile sheet: the cells the legend promises to the level designer.
     {"tiles",
      "マップ.png",

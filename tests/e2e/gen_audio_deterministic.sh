@@ -9,7 +9,8 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 "$gen" "$work/a" "$work/a-preview"
 "$gen" "$work/b" "$work/b-preview"
+# The game's 82 plus the menus' confirm and back sounds.
 count=$(find "$work/a/oto" -type f | wc -l)
-[ "$count" -eq 82 ] || { echo "expected 82 sound files, found $count" >&2; exit 1; }
+[ "$count" -eq 84 ] || { echo "expected 84 sound files, found $count" >&2; exit 1; }
 diff -r "$work/a" "$work/b"
 echo "audio generator is deterministic ($count files)"

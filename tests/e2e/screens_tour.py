@@ -1,10 +1,12 @@
 """Every screen of the game in one language, from a fresh save folder: the title,
-the quit question, the title menu with how to play and the options, the key
-configuration (idle and waiting for a key), the opening's lines, the stage with
-the pause menu, its how-to page and the quit question over it, the door-4 story
-read line by line, the true ending, the result with its menu, and a second run
-caught by the pursuer for the game over and the continue menu. No frame may miss
-a glyph."""
+the quit question over it and over its menu, how to play (the goal and the
+moves) and the options, the key configuration (idle, a chosen cell, waiting for
+a key), the opening with its key line, the quit question over it, and its lines,
+the stage paused just after "GO!", the pause menu, its how-to pages and the quit
+question over it, the door-4 story read line by line, the true ending, the
+result with "Play again?" and the quit question over it, and a second run caught
+by the pursuer for the game over with its prompt, the quit question over it and
+the continue menu. No frame may miss a glyph."""
 import os
 import subprocess
 import sys
@@ -148,6 +150,11 @@ def whole_game(g):
     g.step("Z")
     g.wait(5)
     g.shot("02_title_menu")
+    g.step("ESC")
+    g.wait(3)
+    g.shot("02_quit_question_title_menu")
+    g.step("ESC")
+    g.wait(3)
     # The pages the menu's newer rows open: how to play, closed by confirm; the
     # options, left with Escape (a page's Escape goes back to its menu).
     tap(g, "DOWN", 2)
@@ -156,12 +163,16 @@ def whole_game(g):
     g.wait(5)
     g.shot("06_howto")
     tap(g, "Z")
+    g.shot("06_howto_moves")
+    tap(g, "Z")
     tap(g, "DOWN")
     g.step("Z")
     g.wait(5)
     g.shot("07_options")
     tap(g, "DOWN", 5)
     g.shot("07_options_language")
+    tap(g, "DOWN", 10)
+    g.shot("07_options_back")
     tap(g, "ESC")
     # Key configuration: idle, then waiting for a key, then saved back to the title.
     tap(g, "UP", 2)
@@ -170,6 +181,9 @@ def whole_game(g):
     g.until(in_scene(ROWS["kconf"]), lambda i: "", 200, "key configuration")
     g.wait(60)
     g.shot("04_kconf")
+    tap(g, "DOWN", 7)
+    tap(g, "LEFT")
+    g.shot("04_kconf_spare_pad")
     g.step("mouse:256,60 click")
     g.wait(3, "mouse:256,60")
     g.shot("05_kconf_capture")
@@ -180,6 +194,14 @@ def whole_game(g):
     g.wait(5)
     g.step("Z")
     g.until(in_scene(ROWS["opening"]), lambda i: "", 300, "opening")
+    # The story's keys show for its first seconds; the quit question over a story.
+    g.wait(100)
+    g.shot("09_story_keys")
+    g.step("ESC")
+    g.wait(3)
+    g.shot("09_quit_question_story")
+    g.step("ESC")
+    g.wait(3)
     g.read_story("10_opening", ROWS["opening"])
     g.until(lambda t: t["sceneNo"] == ROWS["stage"] and t["player"] is not None,
             lambda i: "", 600, "stage")
@@ -198,8 +220,14 @@ def whole_game(g):
     g.step("Z")
     g.wait(3)
     g.shot("51_result_menu")
+    g.step("ESC")
+    g.wait(3)
+    g.shot("51_quit_question_result")
+    g.step("ESC")
+    g.wait(3)
     g.step("DOWN")
     g.wait(3)
+    g.shot("51_result_menu_title")
     g.step("Z")
     g.until(in_scene(ROWS["title"]), lambda i: "", 300, "back to the title")
     g.wait(60)
@@ -218,6 +246,13 @@ def caught(g):
     keys, last = route_keys(os.path.join(ROUTES, "walk_only.txt"))
     k = 2
     while g.t["sceneNo"] == ROWS["stage"] and g.frame < LIMIT - 100:
+        if k == 125:
+            # Paused just after "GO!": the menu alone, clear of the player.
+            g.step("C")
+            g.wait(10)
+            g.shot("19_pause_after_go")
+            tap(g, "C")
+            g.wait(10)
         if k == 200:
             # A pause on the way: the menu, then resumed with its first item.
             g.step("C")
@@ -231,6 +266,8 @@ def caught(g):
             g.step("Z")
             g.wait(5)
             g.shot("23_pause_howto_page")
+            tap(g, "RIGHT")
+            g.shot("23_pause_howto_moves")
             tap(g, "X")
             # Escape mid-stage asks over the pause menu; Escape again leaves it be.
             g.step("ESC")
@@ -243,8 +280,13 @@ def caught(g):
         g.step(keys.get(k, ""))
         k += 1
     g.until(in_scene(ROWS["gameover"]), lambda i: "", 600, "game over")
-    g.wait(60)
+    g.wait(70)
     g.shot("60_game_over")
+    g.step("ESC")
+    g.wait(3)
+    g.shot("60_quit_question_game_over")
+    g.step("ESC")
+    g.wait(3)
     g.step("Z")
     g.wait(10)
     g.shot("61_continue")

@@ -140,14 +140,35 @@ check(ideas.get("set piece peel deck") == 121 + 487 and ideas.get("set piece pon
       "set pieces as new ideas: %s" % ideas)
 
 # The door is wholly on screen once px + 256 >= 3330 (i 519) and reached once the
-# player is within 96 px of it (i 551): 32 frames.
-check(res["doors"] == [{"col": 103, "clear_s": 32 / 60, "longest_clear_s": 32 / 60}],
-      "the door clear of the HUD for 32 frames: %s" % res["doors"])
+# player's body touches the box in front of it where UP enters it (px + 10 > 3300 -
+# 30, i 566): 47 frames.
+check(res["doors"] == [{"col": 103, "clear_s": 47 / 60, "longest_clear_s": 47 / 60,
+                        "reached": True}],
+      "the door clear of the HUD for 47 frames: %s" % res["doors"])
 check(res["pigeon_under_hud"] == 1.0 and not any(m["under_hud"] for m in res["meetings"]),
       "the pigeon always under the life bar, the peel never: %s" % res["pigeon_under_hud"])
 # Each move with its frame and the player's column (x 1200, 1320, 1800, 2200).
 check(res["move_list"] == [(171, "jump", 37), (201, "jump", 41), (321, "slide", 56),
                            (421, "jump", 68)], "the moves listed: %s" % res["move_list"])
+
+# She is on screen, or badged (behind, off screen, within 1024 px of the left edge),
+# until she is neither; by then the player has got away only if she is beyond the
+# badge's reach. Her lead under one screen in two stretches (frames 0-99, 400-449).
+check(res["pursuer_shown_frames"][0] == 150 and abs(res["pursuer_shown_from_start_s"] - 100 / 60)
+      < 1e-9 and res["pursuer_lost_got_away"] and res["lead_near_stretches"][0] == 2,
+      "shown %s frames, %s s from the start, got away %s, %s stretches under 512 px"
+      % (res["pursuer_shown_frames"], res["pursuer_shown_from_start_s"],
+         res["pursuer_lost_got_away"], res["lead_near_stretches"]))
+# lead (px) for 300 frames and after: badged 700 px behind, then out of reach (1400: the
+# gap to the left edge is 1400 - 256 - 24); run ahead of the player and off screen.
+for lead1, lead2, shown_frames, got_away in ((700, 1400, 300, True), (-400, -400, 0, False)):
+    r = pacing.measure([frame(i, 1000.0 + 4 * i, 1000.0 + 4 * i - (lead1 if i < 300 else lead2))
+                        for i in range(600)])
+    check(r["pursuer_shown_frames"][0] == shown_frames and
+          r["pursuer_lost_got_away"] == got_away,
+          "lead %d then %d: shown %s frames, got away %s" % (lead1, lead2,
+                                                            r["pursuer_shown_frames"],
+                                                            r["pursuer_lost_got_away"]))
 
 # ---- pacing: a hazard counts as seen only while it is drawn on screen, or its tell is ----
 # A flat floor from row 33 (y 1056); the player runs at 4 px a frame from x 1000 with

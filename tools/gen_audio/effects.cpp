@@ -215,6 +215,10 @@ std::vector<Effect> buildTable() {
       {"denwa.wav",
        {tone(Sin, 1300, 1300, 0.9).trem(16, 1.0).rep(2, 1.3).env(0.005, 0.03),
         tone(Sin, 1625, 1625, 0.9).trem(16, 1.0).rep(2, 1.3).env(0.005, 0.03).vol(0.7)}},
+      // The menus: erab.wav moves the cursor; a choice rises to its fifth and
+      // sparkles, going back falls a fourth, softer.
+      {"kettei.wav", {jingle("E6 B6 - -", 0.045, 0.5), bellTune(". E7 - -", 0.045).vol(0.35)}},
+      {"modoru.wav", {tune(Tri).notes("A5 E5 - -", 0.05).env(0.003, 0.03).lp(4000)}},
   };
 }
 

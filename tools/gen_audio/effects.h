@@ -1,4 +1,4 @@
-// The game's 73 sound effects, in the order of the game's sound table.
+// The game's 75 sound effects, in the order of the game's sound table.
 #pragma once
 
 #include <vector>

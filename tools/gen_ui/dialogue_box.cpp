@@ -1,9 +1,10 @@
-// よこなが.png: 4 x 4 cells of 512 x 192; only cell 0 is used, the dialogue
-// box. The game centres it at screen (256, 320), so its top 160 rows are
-// visible. In cell pixels: the name plate text starts at x 76 with its glyph
+// よこなが.png: 4 x 4 cells of 512 x 192; cell 0 is the dialogue box with its
+// name plate, cell 1 the box alone (narration). The game centres it at screen (256, 320), so its
+// top 160 rows are visible. In cell pixels: the name plate text starts at x 76 with its glyph
 // centres on y 28.4, the four text rows have glyph centres on y 60.4 + 20.4 r
 // from x 94 to x 421, and the waiting marker sits at (424, 134).
 #include "sheets.h"
+#include "story/box_layout.h"
 
 namespace gen {
 
@@ -13,7 +14,9 @@ struct BoxLayout {
   double boxX, boxY, boxW, boxH, boxRadius;
   double plateX, plateY, plateW, plateH;
 };
-constexpr BoxLayout kBox{56, 36, 400, 120, 12, 60, 13, 94, 31};
+constexpr BoxLayout kBox{
+    box_layout::kBox.x,   box_layout::kBox.y,   box_layout::kBox.w,   box_layout::kBox.h,  12,
+    box_layout::kPlate.x, box_layout::kPlate.y, box_layout::kPlate.w, box_layout::kPlate.h};
 
 void Diamond(cairo_t* cr, double cx, double cy, double r) {
   cairo_move_to(cr, cx, cy - r);
@@ -31,8 +34,8 @@ void DrawNamePlate(cairo_t* cr) {
   cairo_fill(cr);
   RoundRect(cr, x, y, w, h, 7);
   cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
-  cairo_pattern_add_color_stop_rgba(g, 0, 0.45, 0.16, 0.36, 0.96);
-  cairo_pattern_add_color_stop_rgba(g, 1, 0.24, 0.07, 0.20, 0.96);
+  cairo_pattern_add_color_stop_rgba(g, 0, 0.45, 0.16, 0.36, 1.0);
+  cairo_pattern_add_color_stop_rgba(g, 1, 0.24, 0.07, 0.20, 1.0);
   cairo_set_source(cr, g);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(g);
@@ -77,9 +80,13 @@ void DrawBox(cairo_t* cr) {
 
 std::unique_ptr<Sheet> BuildWideSheet() {
   auto sheet = std::make_unique<Sheet>(4, 4, 512, 192);
-  CellCtx cr(*sheet, 0);
-  DrawBox(cr);
-  DrawNamePlate(cr);
+  {
+    CellCtx cr(*sheet, 0);
+    DrawBox(cr);
+    DrawNamePlate(cr);
+  }
+  CellCtx narration(*sheet, 1);
+  DrawBox(narration);
   return sheet;
 }
 

@@ -13,30 +13,26 @@ namespace {
 
 struct PanelLayout {
   int cols, rows, cellW, cellH;
-  double rowTop0;   // cell y of row 0
+  double rowTop0;  // cell y of row 0
   double rowH;
-  double labelX;    // left edge of the row labels
-  double padX;      // where the game writes the pad name
-  double keyX;      // where the game writes the key name
-  double wellRight; // right edge of the key column
+  double labelX;     // left edge of the row labels
+  double padX;       // where the game writes the pad name
+  double keyX;       // where the game writes the key name
+  double wellRight;  // right edge of the key column
 };
 constexpr PanelLayout kPanel{4, 3, 260, 356, 2, 32, 12, 106, 186, 254};
 
-struct RowLabel {
-  const char* label;  // text key
-  const char* sub;    // the small English line under a Japanese label
-};
-// Rows 1-8 in the game's order: up, right, down, left, attack, jump, pause, spare.
-const RowLabel kActionRows[] = {
-    {"kconf.up", "UP"},       {"kconf.right", "RIGHT"},   {"kconf.down", "DOWN"},
-    {"kconf.left", "LEFT"},   {"kconf.attack", "ATTACK"}, {"kconf.jump", "JUMP"},
-    {"kconf.pause", "PAUSE"}, {"kconf.spare", "SPARE"},
-};
-const RowLabel kCommandRows[] = {{"kconf.default", "DEFAULT"}, {"kconf.save", "SAVE & EXIT"}};
+// Rows 1-8 in the game's order: up, right, down, left, attack, jump, pause, spare
+// (text keys). Every label stands alone in its row, in either language.
+const char* const kActionRows[] = {"kconf.up",     "kconf.right", "kconf.down",  "kconf.left",
+                                   "kconf.attack", "kconf.jump",  "kconf.pause", "kconf.spare"};
+const char* const kCommandRows[] = {"kconf.default", "kconf.save"};
 
 constexpr unsigned kPaper = 0xF5EEDC, kPaperDark = 0xE6DCC2, kInk = 0x2A2340, kWell = 0xFFFDF6;
 
-double RowTop(int k) { return kPanel.rowTop0 + kPanel.rowH * k; }
+double RowTop(int k) {
+  return kPanel.rowTop0 + kPanel.rowH * k;
+}
 
 void DrawHeader(cairo_t* cr, Lang lang) {
   const bool en = lang == Lang::En;
@@ -81,21 +77,16 @@ void DrawActionRow(cairo_t* cr, int k, bool selected, Lang lang) {
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
 
-  const RowLabel& row = kActionRows[k - 1];
   const double textX = selected ? kPanel.labelX + 12 : kPanel.labelX;
   TextStyle label{14, Hex(kInk), Hex(0xFFFFFF), 0};
   label.latin = en;
-  // Alone, an English label sits in the middle of its row.
-  DrawText(cr, TableText(row.label, lang), textX, top + (en ? 21 : 18), Align::kLeft, label);
-  const TextStyle sub{8, Hex(selected ? 0x5A2A08 : 0x7A7088), Hex(0), 0};
-  if (!en) DrawText(cr, row.sub, textX, top + 28, Align::kLeft, sub);
+  DrawText(cr, TableText(kActionRows[k - 1], lang), textX, top + 21, Align::kLeft, label);
 }
 
 void DrawCommandRow(cairo_t* cr, int k, bool selected, Lang lang) {
   const bool en = lang == Lang::En;
   const Palette& p = UiPalette();
   const double top = RowTop(k);
-  const RowLabel& row = kCommandRows[k - 9];
   if (selected) {
     DrawHighlight(cr, 5, top + 3, kPanel.cellW - 10, kPanel.rowH - 6);
   } else {
@@ -106,18 +97,16 @@ void DrawCommandRow(cairo_t* cr, int k, bool selected, Lang lang) {
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
   }
-  TextStyle label{14, selected ? p.text : p.text, p.textOutline, 2};
+  TextStyle label{14, p.text, p.textOutline, 2};
   label.latin = en;
-  DrawText(cr, TableText(row.label, lang), kPanel.cellW / 2.0 - (en ? 0 : 14), top + 21,
-           Align::kCentre, label);
-  const TextStyle sub{8, selected ? Hex(0x4A2406) : p.textDim, p.textOutline, 0};
-  if (!en) DrawText(cr, row.sub, kPanel.cellW - 22, top + 20, Align::kRight, sub);
+  DrawText(cr, TableText(kCommandRows[k - 9], lang), kPanel.cellW / 2.0, top + 21, Align::kCentre,
+           label);
 }
 
 void DrawKeyPanel(cairo_t* cr, int selectedRow, Lang lang) {
   const Palette& p = UiPalette();
   RoundRect(cr, 1, 1, kPanel.cellW - 2, kPanel.cellH - 2, 8);
-  SetColour(cr, Hex(kPaper, 0.97));
+  SetColour(cr, Hex(kPaper));
   cairo_fill_preserve(cr);
   SetColour(cr, p.panelBottom);
   cairo_set_line_width(cr, 2);

@@ -5,63 +5,53 @@
 // select_en.png is the same sheet with English labels in their place.
 // The longer menus (title 12-15, pause 16-19) and the quit question (20-21) keep
 // their newer rows blank: the game writes those labels in the player's language.
-// Cell 22 is a lone selection bar for the option and help pages.
+// Cell 22 is a lone selection bar for the option and help pages, cell 23 a short
+// one without a pointer for a choice side by side with another (the result's
+// "play again?").
 #include <cmath>
 
+#include "screens/menu_layout.h"
 #include "sheets.h"
 
 namespace gen {
 
 namespace {
 
-struct MenuItem {
-  const char* label;  // text key; null leaves the row for the game's own text
-  const char* sub;    // the small English line under a Japanese label
-};
+// A row's text key; null leaves the row for the game's own text. Labels stand
+// alone in either language: no small English line beside a Japanese one.
+using MenuItem = const char*;
 
 struct MenuLayout {
-  double x, y, w, h;   // panel
+  menu_layout::Menu geom;
   const char* header;  // text key
-  const char* headerSub;
-  double firstItemY;  // top of the first item bar
-  double pitch;
-  double itemH;
-  double labelSize;
 };
 
 constexpr int kCols = 4, kRows = 6, kCellW = 256, kCellH = 128;
+static_assert(kCellW == menu_layout::kCellW && kCellH == menu_layout::kCellH);
 
-const MenuItem kPauseItems[] = {{"menu.pause.resume", "RESUME"},
-                                {"menu.pause.restart", "RESTART"},
-                                {"menu.pause.title", "TITLE"}};
-const MenuItem kContinueItems[] = {{"menu.continue.again", "PLAY AGAIN"},
-                                   {"menu.continue.title", "TITLE"}};
-const MenuItem kTitleItems[] = {{"menu.title.start", "START"}, {"menu.title.kconf", "KEY CONFIG"}};
+const MenuItem kPauseItems[] = {"menu.pause.resume", "menu.pause.restart", "menu.pause.title"};
+const MenuItem kContinueItems[] = {"menu.continue.again", "menu.continue.title"};
+const MenuItem kTitleItems[] = {"menu.title.start", "menu.title.kconf"};
 
-constexpr MenuLayout kPauseLayout{20, 3, 216, 122, "menu.pause", "PAUSE", 36, 28, 24, 15};
-constexpr MenuLayout kContinueLayout{20,          10, 216, 108, "menu.continue",
-                                     "CONTINUE?", 46, 32,  26,  16};
+constexpr MenuLayout kPauseLayout{menu_layout::kPause3, "menu.pause"};
+constexpr MenuLayout kContinueLayout{menu_layout::kContinue, "menu.continue"};
 // English labels stand alone, a little larger, in the proportional face.
 constexpr double kLatinLabelGrow = 1.0;
-const MenuItem kPauseItems4[] = {{"menu.pause.resume", "RESUME"},
-                                 {"menu.pause.restart", "RESTART"},
-                                 {"menu.pause.title", "TITLE"},
-                                 {nullptr, nullptr}};
-const MenuItem kTitleItems4[] = {{"menu.title.start", "START"},
-                                 {"menu.title.kconf", "KEY CONFIG"},
-                                 {nullptr, nullptr},
-                                 {nullptr, nullptr}};
-const MenuItem kQuitItems[] = {{nullptr, nullptr}, {nullptr, nullptr}};
+const MenuItem kPauseItems4[] = {"menu.pause.resume", "menu.pause.restart", "menu.pause.title",
+                                 nullptr};
+const MenuItem kTitleItems4[] = {"menu.title.start", "menu.title.kconf", nullptr, nullptr};
+const MenuItem kQuitItems[] = {nullptr, nullptr};
 
-constexpr MenuLayout kPauseLayout4{20, 2, 216, 124, "menu.pause", "PAUSE", 33, 21, 19, 14};
-constexpr MenuLayout kTitleLayout4{18, 2, 220, 122, nullptr, nullptr, 9, 28, 24, 15};
+constexpr MenuLayout kPauseLayout4{menu_layout::kPause, "menu.pause"};
+constexpr MenuLayout kTitleLayout4{menu_layout::kTitle, nullptr};
 // The question is written by the game above the two rows.
-constexpr MenuLayout kQuitLayout{16, 8, 224, 112, nullptr, nullptr, 48, 30, 26, 16};
+constexpr MenuLayout kQuitLayout{menu_layout::kQuit, nullptr};
 struct Bar {
   double x, y, w, h;
 };
 constexpr Bar kLoneBar{8, 52, 240, 24};
-constexpr MenuLayout kTitleLayout{18, 4, 220, 86, nullptr, nullptr, 14, 36, 28, 16};
+constexpr Bar kChoiceBar{76, 52, 104, 24};
+constexpr MenuLayout kTitleLayout{menu_layout::kTitle2, nullptr};
 
 // The life bar the game fills in red: screen x 24..151, y 15..31, with the
 // cell centred at (88, 24), so cell x 64..191, y 55..71.
@@ -70,17 +60,16 @@ struct BarFrame {
 };
 constexpr BarFrame kBar{64, 55, 128, 17};
 
-void DrawMenu(cairo_t* cr, const MenuLayout& m, const MenuItem* items, int count, int selected,
+void DrawMenu(cairo_t* cr, const MenuLayout& layout, const MenuItem* items, int count, int selected,
               Lang lang) {
+  const menu_layout::Menu& m = layout.geom;
   const Palette& p = UiPalette();
   const bool en = lang == Lang::En;
   DrawPanel(cr, m.x, m.y, m.w, m.h, 10);
-  if (m.header != nullptr) {
+  if (layout.header != nullptr) {
     TextStyle head{15, p.accent, p.textOutline, 2};
     head.latin = en;
-    DrawText(cr, TableText(m.header, lang), m.x + 16, m.y + 24, Align::kLeft, head);
-    const TextStyle sub{9, p.textDim, p.textOutline, 0};
-    if (!en) DrawText(cr, m.headerSub, m.x + m.w - 14, m.y + 23, Align::kRight, sub);
+    DrawText(cr, TableText(layout.header, lang), m.x + 16, m.y + 24, Align::kLeft, head);
     cairo_move_to(cr, m.x + 12, m.y + 30.5);
     cairo_line_to(cr, m.x + m.w - 12, m.y + 30.5);
     SetColour(cr, Mix(p.panelEdge, p.panelBottom, 0.5));
@@ -90,16 +79,16 @@ void DrawMenu(cairo_t* cr, const MenuLayout& m, const MenuItem* items, int count
   for (int i = 0; i < count; ++i) {
     const double top = m.y + m.firstItemY + i * m.pitch;
     const bool on = i == selected;
-    if (on) DrawHighlight(cr, m.x + 10, top, m.w - 20, m.itemH);
-    if (items[i].label == nullptr) continue;
+    if (on)
+      DrawHighlight(cr, m.x + menu_layout::kBarInset, top, m.w - 2 * menu_layout::kBarInset,
+                    m.itemH);
+    if (items[i] == nullptr) continue;
     const double base = top + m.itemH / 2 + m.labelSize * 0.38;
     TextStyle label{m.labelSize + (en ? kLatinLabelGrow : 0), on ? p.text : p.textDim,
                     p.textOutline, on ? 2.0 : 1.5};
     label.latin = en;
-    DrawText(cr, TableText(items[i].label, lang), m.x + 30, base, Align::kLeft, label);
-    const TextStyle sub{9, on ? Hex(0x4A2406) : Mix(p.textDim, p.panelBottom, 0.3), p.textOutline,
-                        0};
-    if (!en) DrawText(cr, items[i].sub, m.x + m.w - 20, base - 1, Align::kRight, sub);
+    DrawText(cr, TableText(items[i], lang), m.x + menu_layout::kLabelInset, base, Align::kLeft,
+             label);
   }
 }
 
@@ -187,6 +176,10 @@ std::unique_ptr<Sheet> SelectSheet(Lang lang) {
   {
     CellCtx cr(*sheet, 22);
     DrawHighlight(cr, kLoneBar.x, kLoneBar.y, kLoneBar.w, kLoneBar.h);
+  }
+  {
+    CellCtx cr(*sheet, 23);
+    DrawHighlight(cr, kChoiceBar.x, kChoiceBar.y, kChoiceBar.w, kChoiceBar.h, false);
   }
   return sheet;
 }

@@ -6,9 +6,10 @@ namespace gen {
 
 const Palette& UiPalette() {
   static const Palette kPalette{
-      Hex(0x2A3266, 0.90), Hex(0x121733, 0.92), Hex(0xF0E2B6), Hex(0x8C95D6, 0.55),
-      Hex(0xFFE08A, 0.95), Hex(0xE08A2E, 0.95), Hex(0xFFF6D8),
-      Hex(0xFFFFFF),       Hex(0xB9BEDD),       Hex(0x1B1530),       Hex(0xF6C453),
+      // Opaque glass and bars: nothing behind a menu or the dialogue box shows through.
+      Hex(0x2A3266), Hex(0x121733), Hex(0xF0E2B6), Hex(0x8C95D6, 0.55),
+      Hex(0xFFE08A), Hex(0xE08A2E), Hex(0xFFF6D8), Hex(0xFFFFFF),
+      Hex(0xB9BEDD), Hex(0x1B1530), Hex(0xF6C453),
   };
   return kPalette;
 }
@@ -49,7 +50,7 @@ void DrawPanel(cairo_t* cr, double x, double y, double w, double h, double radiu
   cairo_restore(cr);
 }
 
-void DrawHighlight(cairo_t* cr, double x, double y, double w, double h) {
+void DrawHighlight(cairo_t* cr, double x, double y, double w, double h, bool pointer) {
   const Palette& p = UiPalette();
   cairo_save(cr);
   RoundRect(cr, x, y, w, h, h / 2);
@@ -64,6 +65,10 @@ void DrawHighlight(cairo_t* cr, double x, double y, double w, double h) {
   SetColour(cr, p.highlightEdge);
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
+  if (!pointer) {
+    cairo_restore(cr);
+    return;
+  }
   // Pointer triangle at the left end.
   const double cy = y + h / 2;
   cairo_move_to(cr, x + 7, cy - 5);

@@ -3,28 +3,47 @@
 // Cell 39 (an empty slot in the scripts) and every cell not listed stay clear.
 #include "portrait.h"
 #include "sheets.h"
+#include "tools/people_looks.h"
 
 namespace gen {
 
 namespace {
 
 // The eight speakers.
-const Character kHiiragi{"柊", false, Hair::kBoyMessy, 0x4A3426, 0x6A4A30,
-                         Outfit::kGakuran, 0x262B3E, 0xE8C050, false};
-const Character kKaede{"楓", true, Hair::kHime, 0x262A48, 0xA0304A,
-                       Outfit::kSailor, 0x232E5E, 0xC8283A, false};
-const Character kAnzu{"杏", true, Hair::kTwinTails, 0xE8843C, 0xC07818,
-                      Outfit::kSailor, 0x2C3C78, 0xF0A020, false};
-const Character kSakura{"桜", true, Hair::kBob, 0xF4A6BE, 0x3C9A60,
-                        Outfit::kCardigan, 0xEAD8B0, 0xD83848, false};
-const Character kRen{"蓮", false, Hair::kBoySpiky, 0xE6C466, 0x3A78C8,
-                     Outfit::kGakuranOpen, 0x262B3E, 0xD84030, false};
-const Character kSumire{"菫", true, Hair::kWavy, 0x8A60C4, 0x7040B0,
-                        Outfit::kApron, 0x2C3C78, 0xF08AB0, false};
-const Character kTsubaki{"椿", true, Hair::kPonytail, 0x9A2838, 0x8A2030,
-                         Outfit::kBlazer, 0x2E4A3C, 0xB02030, true};
-const Character kTsukasa{"つかさ", true, Hair::kBoyish, 0xA8BCD8, 0x209890,
-                         Outfit::kTrack, 0x2E60B4, 0xF4F6FA, false};
+// The two who are also on the stage look as their sprites do (tools/people_looks.h):
+// his spiky hair and blue blazer with a red tie, her auburn ponytail in a red
+// scrunchie and her sailor blouse with its navy collar and red scarf.
+const Character kHiiragi{"柊",
+                         false,
+                         Hair::kBoySpiky,
+                         looks::kBoy.hair,
+                         looks::kBoy.eyes,
+                         Outfit::kBlazer,
+                         looks::kBoy.top,
+                         looks::kBoy.accent,
+                         false};
+const Character kKaede{"楓",
+                       true,
+                       Hair::kPonytail,
+                       looks::kGirl.hair,
+                       looks::kGirl.eyes,
+                       Outfit::kSailor,
+                       looks::kGirl.bottom,
+                       looks::kGirl.accent,
+                       false};
+const Character kAnzu{
+    "杏", true, Hair::kTwinTails, 0xE8843C, 0xC07818, Outfit::kSailor, 0x2C3C78, 0xF0A020, false};
+const Character kSakura{"桜",     true,     Hair::kBob, 0xF4A6BE, 0x3C9A60, Outfit::kCardigan,
+                        0xEAD8B0, 0xD83848, false};
+const Character kRen{"蓮",     false,    Hair::kBoySpiky,
+                     0xE6C466, 0x3A78C8, Outfit::kGakuranOpen,
+                     0x262B3E, 0xD84030, false};
+const Character kSumire{"菫",           true,     Hair::kWavy, 0x8A60C4, 0x7040B0,
+                        Outfit::kApron, 0x2C3C78, 0xF08AB0,    false};
+const Character kTsubaki{
+    "椿", true, Hair::kPonytail, 0x9A2838, 0x8A2030, Outfit::kBlazer, 0x2E4A3C, 0xB02030, true};
+const Character kTsukasa{"つかさ",       true,     Hair::kBoyish, 0xA8BCD8, 0x209890,
+                         Outfit::kTrack, 0x2E60B4, 0xF4F6FA,      false};
 
 struct PortraitCell {
   int cell;

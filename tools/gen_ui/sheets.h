@@ -17,12 +17,12 @@ std::vector<std::string> SplitUtf8(const std::string& text);
 // empty cell.
 std::vector<std::string> GlyphCells();
 
-std::unique_ptr<Sheet> BuildGlyphSheet();     // 文字.png
-std::unique_ptr<Sheet> BuildSelectSheet();    // 選択.png
-std::unique_ptr<Sheet> BuildWideSheet();      // よこなが.png
-std::unique_ptr<Sheet> BuildPortraitSheet();  // 立ち絵.png
-std::unique_ptr<Sheet> BuildKeyConfigSheet(); // キーコンフィグ.png
-std::unique_ptr<Sheet> BuildIcon();           // icon.png
+std::unique_ptr<Sheet> BuildGlyphSheet();      // 文字.png
+std::unique_ptr<Sheet> BuildSelectSheet();     // 選択.png
+std::unique_ptr<Sheet> BuildWideSheet();       // よこなが.png
+std::unique_ptr<Sheet> BuildPortraitSheet();   // 立ち絵.png
+std::unique_ptr<Sheet> BuildKeyConfigSheet();  // キーコンフィグ.png
+std::unique_ptr<Sheet> BuildIcon();            // icon.png
 // English: the Latin sprite font (nullptr when the font's widths no longer
 // match the game's), and the menus and key panel with English labels.
 std::unique_ptr<Sheet> BuildLatinSheet();        // latin.png
@@ -47,7 +47,8 @@ const Palette& UiPalette();
 
 // A framed translucent panel (the family look of menus, box and key panel).
 void DrawPanel(cairo_t* cr, double x, double y, double w, double h, double radius);
-// The glowing bar behind a selected menu item.
-void DrawHighlight(cairo_t* cr, double x, double y, double w, double h);
+// The glowing bar behind a selected menu item, with a pointer at its left end
+// unless it is a short bar with its label centred in it.
+void DrawHighlight(cairo_t* cr, double x, double y, double w, double h, bool pointer = true);
 
 }  // namespace gen

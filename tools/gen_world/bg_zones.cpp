@@ -1,7 +1,7 @@
 // The stage's backdrops by zone (background cells 14..16): the park, the
-// shopping street and the riverside. Each repeats sideways every 512 px, so
-// everything near an edge is drawn again one width over; what matters sits
-// between y 120 and 330, above the ground the tiles cover.
+// shopping street and the riverside; and two more stretches of the street (17, 18). Each repeats
+// sideways every 512 px, so everything near an edge is drawn again one width over; what matters
+// sits between y 120 and 330, above the ground the tiles cover.
 #include "bg_common.h"
 #include "sheets.h"
 
@@ -113,13 +113,28 @@ struct Shop {
   double x, w, top;
   Rgb wall, awning;
   const char* sign;
+  int roof;  // 0 flat with a ledge, 1 pitched tiles, 2 a shop sign standing on the roof
 };
 
 void ShopHouse(cairo_t* cr, const Shop& s, double g) {
   cairo_rectangle(cr, s.x, s.top, s.w, g - s.top);
   FillInk(cr, Far(s.wall, 0.15), 2);
-  cairo_rectangle(cr, s.x - 4, s.top - 6, s.w + 8, 8);  // the roof edge
-  FillInk(cr, Far(Shade(s.wall, 0.7), 0.15), 1.6);
+  if (s.roof == 1) {  // a pitched roof of tiles
+    cairo_move_to(cr, s.x - 6, s.top + 2);
+    cairo_line_to(cr, s.x + s.w / 2, s.top - 26);
+    cairo_line_to(cr, s.x + s.w + 6, s.top + 2);
+    cairo_close_path(cr);
+    FillInk(cr, Far(Shade(s.awning, 0.75), 0.2), 1.6);
+  } else {
+    cairo_rectangle(cr, s.x - 4, s.top - 6, s.w + 8, 8);  // the roof edge
+    FillInk(cr, Far(Shade(s.wall, 0.7), 0.15), 1.6);
+  }
+  if (s.roof == 2) {  // a sign board on the roof, on two legs
+    for (double lx : {s.x + s.w * 0.3, s.x + s.w * 0.7})
+      Limb(cr, {lx, s.top - 6, lx, s.top - 16}, 2, C(120, 120, 130), 0.8);
+    RoundRect(cr, s.x + s.w * 0.18, s.top - 36, s.w * 0.64, 20, 3);
+    FillInk(cr, Far(s.awning, 0.1), 1.5);
+  }
   for (double y = s.top + 14; y < g - 96; y += 40)  // upper floors
     for (double x = s.x + 12; x + 22 < s.x + s.w - 8; x += 34)
       Window(cr, x, y, 22, 24, Far(C(150, 206, 246), 0.15));
@@ -148,12 +163,15 @@ void ShopHouse(cairo_t* cr, const Shop& s, double g) {
   FillInk(cr, Far(C(150, 110, 80), 0.15), 1.4);
 }
 
-void StreetBackdrop(cairo_t* cr) {
+// One stretch of the shopping street: its own row of shops before the same sky,
+// towers, poles and pavement, so that the street changes as it goes on (each
+// picture repeats every 512 px; the map switches pictures along the street).
+void StreetBackdrop(cairo_t* cr, const Shop (&shops)[4], uint32_t towerSeed) {
   SkyGradient(cr, C(110, 184, 246), kSkyLow, 0, 330);
   Cloud(cr, 200, 70, 0.8);
   Cloud(cr, 440, 110, 0.7, 0.9);
   // Towers of the town centre far behind.
-  Rng rng(23);
+  Rng rng(towerSeed);
   for (double x = 0; x < kBgW; x += rng.Range(30, 52)) {
     const double w = rng.Range(28, 46), h = rng.Range(90, 190);
     Wrapped(cr, [&] {
@@ -168,12 +186,6 @@ void StreetBackdrop(cairo_t* cr) {
     });
   }
   const double g = 330;
-  const Shop shops[] = {
-      {4, 120, 170, C(246, 214, 170), C(230, 80, 70), "パン"},
-      {130, 96, 200, C(214, 230, 246), C(60, 170, 110), "くすり"},
-      {232, 132, 150, C(250, 236, 214), C(240, 160, 40), "ラーメン"},
-      {370, 136, 186, C(236, 206, 220), C(70, 120, 220), "はなや"},
-  };
   for (const Shop& s : shops) Wrapped(cr, [&] { ShopHouse(cr, s, g); });
   // Utility poles and the wires between them (each span joins the next copy).
   const double poles[] = {126, 366};
@@ -201,6 +213,22 @@ void StreetBackdrop(cairo_t* cr) {
   cairo_fill(cr);
   for (double x = 0; x < kBgW; x += 32) Limb(cr, {x, g, x - 8, kBgH}, 1, C(180, 176, 170), 0);
 }
+
+// The street's three stretches: up to the station, past it, and on to the shrine.
+const Shop kStreetShops[3][4] = {
+    {{4, 120, 170, C(246, 214, 170), C(230, 80, 70), "パン", 0},
+     {130, 96, 200, C(214, 230, 246), C(60, 170, 110), "くすり", 0},
+     {232, 132, 150, C(250, 236, 214), C(240, 160, 40), "ラーメン", 2},
+     {370, 136, 186, C(236, 206, 220), C(70, 120, 220), "はなや", 0}},
+    {{6, 104, 186, C(226, 240, 222), C(60, 140, 90), "やおや", 1},
+     {116, 140, 140, C(240, 230, 246), C(150, 90, 200), "カフェ", 2},
+     {262, 92, 196, C(250, 226, 206), C(40, 110, 180), "さかなや", 1},
+     {360, 144, 160, C(230, 226, 214), C(200, 60, 80), "でんき", 0}},
+    {{8, 128, 160, C(248, 240, 220), C(180, 60, 60), "おかし", 1},
+     {142, 100, 190, C(214, 224, 240), C(80, 80, 160), "とけい", 0},
+     {248, 112, 176, C(244, 220, 196), C(40, 150, 150), "すし", 1},
+     {366, 138, 146, C(226, 236, 246), C(230, 130, 40), "おもちゃ", 2}},
+};
 
 // ---- riverside ----
 
@@ -285,11 +313,20 @@ void RiverBackdrop(cairo_t* cr) {
 }  // namespace
 
 void DrawZoneBackdrops(const Sheet& s) {
-  void (*draws[])(cairo_t*) = {ParkBackdrop, StreetBackdrop, RiverBackdrop};
-  for (int i = 0; i < 3; ++i) {
-    cairo_t* cr = s.Cell(kFirstZoneBackdrop + i);
+  const struct {
+    int cell;
+    void (*draw)(cairo_t*);
+  } pics[] = {
+      {kFirstZoneBackdrop, ParkBackdrop},
+      {kFirstZoneBackdrop + 1, [](cairo_t* cr) { StreetBackdrop(cr, kStreetShops[0], 23); }},
+      {kFirstZoneBackdrop + 2, RiverBackdrop},
+      {kStreetBackdrop2, [](cairo_t* cr) { StreetBackdrop(cr, kStreetShops[1], 41); }},
+      {kStreetBackdrop2 + 1, [](cairo_t* cr) { StreetBackdrop(cr, kStreetShops[2], 59); }},
+  };
+  for (const auto& p : pics) {
+    cairo_t* cr = s.Cell(p.cell);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    draws[i](cr);
+    p.draw(cr);
     cairo_destroy(cr);
   }
 }

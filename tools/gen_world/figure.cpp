@@ -2,17 +2,25 @@
 
 #include <cmath>
 
+#include "tools/people_looks.h"
+
 namespace qmgen {
 
-const FigureStyle kBoyStyle = {C(255, 214, 174), C(78, 52, 38),  C(46, 66, 140), C(72, 78, 98),
-                               C(120, 70, 40),   C(214, 40, 48), false};
-const FigureStyle kGirlStyle = {C(255, 218, 186),
-                                C(150, 62, 52),
-                                C(246, 246, 252),
-                                C(40, 52, 112),
-                                C(100, 56, 36),
-                                C(226, 48, 72),
-                                true};
+namespace {
+
+Rgb Hex(unsigned rgb) {
+  return C(static_cast<int>(rgb >> 16) & 255, static_cast<int>(rgb >> 8) & 255,
+           static_cast<int>(rgb) & 255);
+}
+
+FigureStyle StyleOf(const looks::Person& p, bool girl) {
+  return {Hex(p.skin), Hex(p.hair), Hex(p.top), Hex(p.bottom), Hex(p.shoe), Hex(p.accent), girl};
+}
+
+}  // namespace
+
+const FigureStyle kBoyStyle = StyleOf(looks::kBoy, false);
+const FigureStyle kGirlStyle = StyleOf(looks::kGirl, true);
 
 namespace {
 

@@ -15,6 +15,7 @@ void DrawHugeSheet(const Sheet& s);        // 巨大.png, 5 x 3 cells of 320 x 3
 void DrawBackgroundSheet(const Sheet& s);  // 背景.png, 4 x 5 cells of 512 x 448
 // The stage's backdrops by zone: park, street, riverside from this cell on.
 constexpr int kFirstZoneBackdrop = 14;
+constexpr int kStreetBackdrop2 = 17;  // the street's second and third stretches
 void DrawZoneBackdrops(const Sheet& s);
 void DrawStoryScenes(const Sheet& s);  // story backdrops 3..7 and 13
 void DrawTileSheet(const Sheet& s);    // マップ.png, 60 x 60 cells of 32 x 32

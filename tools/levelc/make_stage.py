@@ -612,7 +612,9 @@ def riverside(st):
 
 
 # Each zone's backdrop (a picture of the background sheet) from its first column.
-BACKDROPS = ((0, 14), (512, 15), (826, 16))
+# The street changes its shops twice: inside the underpass and at the footbridge,
+# where the buildings in front hide the cross-fade.
+BACKDROPS = ((0, 14), (512, 15), (585, 17), (703, 18), (826, 16))
 
 
 def build():

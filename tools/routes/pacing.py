@@ -45,8 +45,15 @@ P = {  # the figures the measurements rest on (map pixels, frames)
     # What the HUD covers on screen (x1, y1, x2, y2): the life bar and the clock.
     "hud": [(0, 4, 160, 42), (374, 8, 504, 42)],
     "door_half": (30, 36),
-    "door_near": 96,  # the player this close to a door (or its shaft) has reached it
+    # The box beside a door's centre the player's body must touch to enter it
+    # (hazards/doa.cpp): the door is reached there, or once passed.
+    "door_zone": (-30, 28, 30, 100),
     "tell_reach": 2,  # a tell this many columns from a hazard's column is its tell
+    # The pursuer's badge (hazards/pursuer_warning.cpp): shown while she is behind, off
+    # screen (her drawn half width past the left edge) and within two screens of it.
+    "badge_range": 1024,
+    "badge_half": 24,  # also her drawn half width: on screen while any of it is
+    "lead_near": 512,  # her lead under one screen: she is close
 }
 RUNNING = 0  # the stage phase while the player runs
 HAZARD_KIND = {  # object name -> hazard kind (the dropper's balls count as the dropper)
@@ -187,6 +194,14 @@ def centre_under_hud(t, x, y):
     hazard hidden by them."""
     sx, sy = t["scroll"]
     return any(b[0] <= x - sx <= b[2] and b[1] <= y - sy <= b[3] for b in P["hud"])
+
+
+def pursuer_shown(t, kx, ky):
+    """She is on screen, or her badge is (behind the player, off screen, near)."""
+    if in_view(t, kx, ky, P["badge_half"], P["half_h"]):
+        return True
+    gap = t["scroll"][0] - (kx + P["badge_half"])
+    return kx < t["player"]["x"] and 0 < gap <= P["badge_range"]
 
 
 def fully_in_view(t, x, y, hw, hh):
@@ -334,7 +349,7 @@ def measure(trace, floor=None, pieces=(), cells=None):
     on, lead = [], [[] for _ in range(nz)]
     for i, t in enumerate(run):
         k = find(t, "kaede")
-        on.append(bool(k) and in_view(t, k[1], k[2]))
+        on.append(bool(k) and in_view(t, k[1], k[2], P["badge_half"], P["half_h"]))
         if k:
             lead[zone[i]].append(t["player"]["x"] - k[1])
     res["pursuer_frames"] = [sum(1 for i, f in enumerate(on) if f and zone[i] == z)
@@ -345,6 +360,26 @@ def measure(trace, floor=None, pieces=(), cells=None):
     res["pursuer_first_stretch"] = (run[st[0][0]]["frame"], st[0][1]) if st else None
     res["lead_min"] = [min(v) if v else None for v in lead]
     res["lead_max"] = [max(v) if v else None for v in lead]
+    # On screen or badged; from the start until she is first neither, and whether
+    # by then the player had got away (beyond the badge's reach); her lead's
+    # separate stretches under one screen.
+    shown, near = [], []
+    for t in run:
+        k = find(t, "kaede")
+        shown.append(bool(k) and pursuer_shown(t, k[1], k[2]))
+        near.append(bool(k) and t["player"]["x"] - k[1] < P["lead_near"])
+    res["pursuer_shown_frames"] = [sum(1 for i, f in enumerate(shown) if f and zone[i] == z)
+                                   for z in range(nz)]
+    res["pursuer_shown_share"] = [f / n if n else 0.0
+                                  for f, n in zip(res["pursuer_shown_frames"], res["zone_frames"])]
+    lost = next((i for i, f in enumerate(shown) if not f), None)
+    k = find(run[lost], "kaede") if lost is not None else None
+    res["pursuer_shown_from_start_s"] = (len(run) if lost is None else lost) / P["fps"]
+    res["pursuer_lost_got_away"] = lost is None or (
+        k is not None and run[lost]["scroll"][0] - (k[1] + P["badge_half"]) > P["badge_range"])
+    res["lead_near_stretches"] = [
+        sum(1 for a, n in stretches([f and zone[i] == z for i, f in enumerate(near)]))
+        for z in range(nz)]
 
     # Moves, bursts and rests.
     moves = detect_moves(run)
@@ -416,21 +451,27 @@ def measure(trace, floor=None, pieces=(), cells=None):
     res["pigeon_under_hud"] = pigeon_hud / pigeon_seen if pigeon_seen else 0.0
 
     # Doors: frames each is wholly on screen and clear of the HUD before the
-    # player comes within reach of it (by x only: a roof door is reached from its shaft).
+    # player reaches it (stands where it can be entered) or passes it.
     doors = []
     dw, dh = P["door_half"]
     for tr in sorted(track(run, {"goal"}), key=lambda tr: tr["pos"][0][0]):
-        clear, longest, run_len = 0, 0, 0
+        clear, longest, run_len, reached = 0, 0, 0, False
         for i, (x, y, _) in zip(tr["frames"], tr["pos"]):
             t = run[i]
-            if abs(t["player"]["x"] - x) <= P["door_near"]:
+            px, py = t["player"]["x"], t["player"]["y"]
+            z = P["door_zone"]
+            if x + z[0] < px + P["half_w"] and px - P["half_w"] < x + z[2] and \
+                    y + z[1] < py + P["half_h"] and py - P["half_h"] < y + z[3]:
+                reached = True
+                break
+            if px - P["half_w"] > x + z[2]:
                 break
             ok = fully_in_view(t, x, y, dw, dh) and not under_hud(t, x, y, dw, dh)
             clear += ok
             run_len = run_len + 1 if ok else 0
             longest = max(longest, run_len)
         doors.append({"col": int(tr["pos"][0][0] // P["cell"]), "clear_s": clear / P["fps"],
-                      "longest_clear_s": longest / P["fps"]})
+                      "longest_clear_s": longest / P["fps"], "reached": reached})
     res["doors"] = doors
 
     # New ideas: the first of each hazard kind (or its tell) in view, of each move, of riding
@@ -511,6 +552,8 @@ def report(res):
     row("pursuer on screen, stretches", [len(s) for s in res["pursuer_stretches"]])
     row("longest stretch, s", ["%.2f" % (max((n for _, n in s), default=0) / P["fps"])
                                for s in res["pursuer_stretches"]])
+    row("on screen or badged, share", ["%.0f%%" % (100 * v) for v in res["pursuer_shown_share"]])
+    row("lead under 512 px, stretches", res["lead_near_stretches"])
     row("lead min / max, px", ["%s / %s" % (_px(a), _px(b))
                                for a, b in zip(res["lead_min"], res["lead_max"])])
     row("moves", res["moves"])
@@ -530,6 +573,10 @@ def report(res):
     fs = res["pursuer_first_stretch"]
     out.append("pursuer's first stretch on screen: " +
                ("frame %d, %.2f s" % (fs[0], fs[1] / P["fps"]) if fs else "none"))
+    out.append("on screen or badged from the start: %.2f s (%s)"
+               % (res["pursuer_shown_from_start_s"],
+                  "then the player has got away" if res["pursuer_lost_got_away"]
+                  else "then neither, the player not away"))
     if res["above_floor"] is not None:
         out.append("standing above the main floor: %.1f%% of frames" % (100 * res["above_floor"]))
     out.append("lifts ridden: %d of %d (%d frames on a lift; lifts at columns %s, ridden %s)"
