@@ -23,12 +23,40 @@ void AddPausePress(unsigned char keys[kKeyCount]) {
   if (g_source.pauseThisFrame && k >= 0 && k < kKeyCount) keys[k] = 1;
 }
 
+// The on-screen touch controls press the keys assigned to their actions now,
+// so whatever reads keys (menus, the story, the moves and their assists, a
+// recording) takes a touch as it takes the keyboard.
+void AddTouchKeys(unsigned char keys[kKeyCount]) {
+  struct TouchAction {
+    int control, action;
+  };
+  static constexpr TouchAction kTouch[] = {
+      {plat::kTouchLeft, ACT_LEFT},     {plat::kTouchRight, ACT_RIGHT},
+      {plat::kTouchUp, ACT_UP},         {plat::kTouchDown, ACT_DOWN},
+      {plat::kTouchAttack, ACT_ATTACK}, {plat::kTouchJump, ACT_JUMP},
+      {plat::kTouchPause, ACT_PAUSE},
+  };
+  const int held = plat::TakeTouchControls();
+  if (held == 0) return;
+  for (const TouchAction& t : kTouch) {
+    const int k = g_actionKey[t.action];
+    if ((held & t.control) && k >= 0 && k < kKeyCount) keys[k] = 1;
+  }
+}
+
+// The keyboard as the player holds it this frame, touch controls and a due
+// pause press included.
+void LiveKeys(unsigned char keys[kKeyCount]) {
+  plat::GetKeyState(keys);
+  AddTouchKeys(keys);
+  AddPausePress(keys);
+}
+
 }  // namespace
 
 FrameInput C_liveinput::next() {
   FrameInput in;
-  plat::GetKeyState(in.keys);
-  AddPausePress(in.keys);
+  LiveKeys(in.keys);
   in.pad = plat::GetPadState();
   plat::GetMousePos(&in.mouseX, &in.mouseY);
   in.buttons = plat::GetMouseButtons();
@@ -84,8 +112,7 @@ int InputFramesTaken() {
 
 void ReadHeldKeys(unsigned char keys[kKeyCount]) {
   if (!g_source.source) {
-    plat::GetKeyState(keys);
-    AddPausePress(keys);
+    LiveKeys(keys);
     return;
   }
   std::memcpy(keys, g_source.frame.keys, kKeyCount);

@@ -42,6 +42,7 @@ const Field kFields[] = {
     {"warning", nullptr, &Options::pursuerWarning, 0, 1},
     {"speed", &Options::gameSpeed, nullptr, kGameSpeedMin, kGameSpeedFull, kGameSpeedStep},
     {"holddash", nullptr, &Options::holdToDash, 0, 1},
+    {"whole", nullptr, &Options::wholeMultiples, 0, 1},
 };
 
 bool ParseSmallInt(const std::string& s, int lo, int hi, int step, int* out) {

@@ -25,6 +25,9 @@ struct Options {
   // (logic unchanged), and a held direction turned into the dash's double tap.
   int gameSpeed = kGameSpeedFull;
   bool holdToDash = false;
+  // The browser's picture in whole multiples only, rather than filling the
+  // window (the desktop's window always shows whole multiples).
+  bool wholeMultiples = false;
 };
 
 extern Options g_options;

@@ -244,6 +244,9 @@ const TextEntry kTextEn[] = {
     {"options.lang_en", "English"},
     {"options.speed", "Game speed"},
     {"options.holddash", "Hold to dash"},
+    {"options.scaling", "Picture size"},
+    {"options.scaling_fit", "Fill"},
+    {"options.scaling_whole", "Pixel-exact"},
     {"options.leave", "Back"},
     {"options.hint", "←→: change   {A} / Enter: select   Esc: back"},
     {"kconf.idle1", "Arrow keys:"},
@@ -262,6 +265,10 @@ const TextEntry kTextEn[] = {
     {"again.question", "Play again?"},
     {"again.yes", "Play"},
     {"again.title", "To title"},
+    // the browser page's line of controls under the picture
+    {"web.controls",
+     "{L}{R}{U}{D} move / {J} jump / {A} attack, choose / {P} pause / Esc back / keys and pads: "
+     "title menu / sound from the first key or click"},
     {"msg.save_failed_screen", "Could not save."},
     // the countdown's reminder under the player (sprite font)
     {"prompt.dash", "{R}{R} to dash!"},

@@ -222,6 +222,9 @@ const TextEntry kTextJa[] = {
     {"options.lang_en", "Ｅｎｇｌｉｓｈ"},
     {"options.speed", "ゲームスピード"},
     {"options.holddash", "おしっぱなしダッシュ"},
+    {"options.scaling", "画面の大きさ"},
+    {"options.scaling_fit", "いっぱい"},
+    {"options.scaling_whole", "ドットぴったり"},
     {"options.leave", "もどる"},
     {"options.hint", "←→: かえる  {A}/Enter: けってい  Esc: もどる"},
     {"kconf.idle1", "↑↓←→で"},
@@ -240,6 +243,10 @@ const TextEntry kTextJa[] = {
     {"again.question", "もういちど　あそぶ？"},
     {"again.yes", "あそぶ"},
     {"again.title", "タイトルへ"},
+    // the browser page's line of controls under the picture
+    {"web.controls",
+     "{L}{R}{U}{D} いどう ・ {J} ジャンプ ・ {A} こうげき・けってい ・ {P} ポーズ ・ Esc もどる ・ "
+     "キーとパッドはタイトルでかえられます"},
     {"msg.save_failed_screen", "セーブできませんでした"},
     // the countdown's reminder under the player (sprite font)
     {"prompt.dash", "{R}{R}でダッシュ！"},

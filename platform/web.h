@@ -28,6 +28,15 @@ bool PadHasStandardLayout(const std::string& id);
 
 // Hands `value` to the page as Module.quillomere[key] and logs it to the console.
 void ReportToPage(const std::string& key, const std::string& value);
+// A picture was presented in this display frame: the page copies it, enlarged,
+// to the screen (the canvas the game draws in stays at the picture's own size).
+void ShowPicture();
+// Tells the page around the game something it shows or acts on (page.js's
+// Module.page.hear: "controls" the line of controls in UTF-8, "language" ja or
+// en, "scaling" fit or whole).
+void TellPage(const std::string& key, const std::string& value);
+// The browser's language (navigator.language) as a locale name: "en_US", "ja".
+std::string BrowserLanguage();
 // The game has quit: the page shows its own closing line instead.
 void ShowGameEnded();
 

@@ -61,6 +61,8 @@ std::string ValueText(OptionId id) {
       return OnOff(g_options.holdToDash);
     case OptionId::Fullscreen:
       return OnOff(g_options.fullscreen);
+    case OptionId::Scaling:
+      return TextUtf8(g_options.wholeMultiples ? "options.scaling_whole" : "options.scaling_fit");
     case OptionId::Leave:
       break;
   }
@@ -138,6 +140,9 @@ void C_options::change(int row, int step) {
       break;
     case OptionId::Fullscreen:
       g_options.fullscreen = !g_options.fullscreen;
+      break;
+    case OptionId::Scaling:
+      g_options.wholeMultiples = !g_options.wholeMultiples;
       break;
     case OptionId::Leave:
       return;

@@ -20,6 +20,7 @@ enum class OptionId {
   Speed,     // an assist: the game at a share of its steps a second
   HoldDash,  // an assist: a held direction dashes
   Fullscreen,
+  Scaling,  // the browser's picture: filling the window, or whole multiples only
   Leave
 };
 

@@ -110,6 +110,13 @@ void C_title::update() {
   if (menuPhase != 1) return;
   pic = SelectPics()[kTitle.firstMenuCell + cursor];
   if (ui::PageOpen()) return;
+  // Back to the prompt (where a quit question does not have Escape first: the browser).
+  if (g_keyCount[KEY_ESCAPE] == 1) {
+    menuPhase = 0;
+    pic = g_itemPics[kTitle.defaultItemCell];
+    ui::PlayMenuSound(ui::MenuSound::Back);
+    return;
+  }
   const int before = cursor;
   if (ui::Up() && cursor > 0) --cursor;
   if (ui::Down() && cursor < kTitle.menuRows - 1) ++cursor;

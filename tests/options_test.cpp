@@ -74,11 +74,12 @@ TEST_F(OptionsTest, EveryOptionSurvivesASaveAndALoad) {
   chosen.language = Lang::En;  // not the locale's: the file decides
   chosen.gameSpeed = 70;
   chosen.holdToDash = true;
+  chosen.wholeMultiples = true;
   g_options = chosen;
   ASSERT_TRUE(SaveOptions());
   EXPECT_EQ(dir_.Read("options.txt"),
             "music=0\neffects=7\nwindow=2\nfullscreen=1\nsync=0\nwarning=0\nspeed=70\n"
-            "holddash=1\nlanguage=en\n");
+            "holddash=1\nwhole=1\nlanguage=en\n");
   g_options = Options{};
   EXPECT_EQ(LoadCapturingStderr(), "");
   EXPECT_EQ(OptionsText(g_options), OptionsText(chosen));

@@ -13,6 +13,7 @@
 #include "app/input_script.h"
 #include "app/input_source.h"
 #include "app/launch.h"
+#include "platform/input.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -246,6 +247,49 @@ TEST_F(InputSourceTest, ARecordingHoldsWhatTheGameReadAndEscapeEndsIt) {
   recorder.finish("end");
   EXPECT_EQ(out.str(), "1-2 Z\n4 X LEFT\n6 ESC\n7 UP\n8 Z\n# end\n");
   EXPECT_EQ(recorder.frames(), 8);
+}
+
+// The browser's on-screen controls: each presses the key its action has now; a
+// tap between two frames is one frame's press; a recording keeps them as keys,
+// and a replay hears none of them.
+TEST_F(InputSourceTest, TouchControlsPressTheAssignedKeysAndARecordingKeepsThem) {
+  GameStartup(dir_.path(), dir_.path());
+  const auto frame = [](int held, int pressed) {
+    fake::SetTouch(held, pressed);
+    TakeFrameInput();
+    ReadKeyboard();
+  };
+  frame(plat::kTouchRight | plat::kTouchJump, 0);
+  frame(plat::kTouchRight | plat::kTouchJump, 0);
+  EXPECT_EQ(g_keyCount[KEY_RIGHT], 2);
+  EXPECT_EQ(g_keyCount[KEY_X], 2);
+  g_actionKey[ACT_JUMP] = KEY_S;  // reassigned: the jump button follows
+  frame(plat::kTouchJump, 0);
+  EXPECT_EQ(g_keyCount[KEY_X], 0);
+  EXPECT_EQ(g_keyCount[KEY_S], 1);
+  EXPECT_EQ(g_keyCount[KEY_RIGHT], 0);
+  frame(0, plat::kTouchAttack);  // down and up again before the frame
+  EXPECT_EQ(g_keyCount[KEY_Z], 1);
+  frame(0, 0);
+  EXPECT_EQ(g_keyCount[KEY_Z], 0) << "a tap is taken once";
+
+  std::ostringstream out;
+  C_recorder recorder(&out);
+  C_liveinput live;
+  C_recordinput recording(&live, &recorder);
+  SetInputSource(&recording);
+  frame(plat::kTouchLeft | plat::kTouchPause, 0);
+  frame(plat::kTouchDown, plat::kTouchAttack);
+  recorder.finish("end");
+  EXPECT_EQ(out.str(), "1 C LEFT\n2 Z DOWN\n# end\n");
+
+  C_inputscript script;
+  ASSERT_TRUE(script.parse("", nullptr));
+  C_scriptinput replay(&script, true);
+  SetInputSource(&replay);
+  frame(plat::kTouchJump, plat::kTouchAttack);
+  EXPECT_EQ(g_keyCount[KEY_S], 0);
+  EXPECT_EQ(g_keyCount[KEY_Z], 0);
 }
 
 TEST(LaunchArgs, RecordAndReplayAreReadAndMistakesRefused) {

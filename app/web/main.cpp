@@ -4,13 +4,20 @@
 // takes its fixed 60 steps a second from those calls (a share of them at a slower
 // game speed, an option).
 //
-// Arguments (the page turns ?replay=FILE&scene=N&frames=N&fast=1&trace=1 into them):
-// --replay FILE plays an input script back from the start of scene row N,
-// --frames N stops after N steps (default: the script's last frame), --fast takes
-// as many steps as fit in each displayed picture, and --trace collects a line of
-// state and the time taken per step. At the end the state is handed to the page for comparison
-// with the native runner.
+// Options and the language are read from options.txt as on the desktop; without
+// it the language is the browser's. A running stage pauses when the page is
+// hidden or loses focus, and the game waits until it is back.
+//
+// Arguments (the page turns ?replay=FILE&scene=N&frames=N&fast=1&fastto=N&trace=1
+// into them): --replay FILE plays an input script back from the start of scene
+// row N (reading no options, as the headless runner: the same pictures and
+// steps), --frames N stops after N steps (default: the script's last frame),
+// --fast takes as many steps as fit in each displayed picture (--fast-to N: up
+// to step N, then at the game's pace), and --trace collects a line of state and
+// the time taken per step. At the end the state is handed to the page for
+// comparison with the native runner.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -25,10 +32,14 @@
 #include "app/input_source.h"
 #include "app/options.h"
 #include "app/paths.h"
+#include "app/text.h"
+#include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/video.h"
 #include "platform/web.h"
+#include "platform/window.h"
 #include "player/kikuo.h"
+#include "screens/howto.h"
 
 namespace {
 
@@ -44,6 +55,7 @@ struct WebRun {
   int scene = -1;
   int frames = 0;  // 0: no limit (a replay: its script's last frame)
   bool fast = false, trace = false;
+  int fastTo = 0;  // --fast-to: the last step taken --fast
 
   C_inputscript script;
   C_scriptinput replay{&script, true};
@@ -51,7 +63,10 @@ struct WebRun {
   C_dashassistinput assisted{&live, &g_options.holdToDash};  // live play, the assist when chosen
   C_fixedsteps steps;
   bool started = false;
+  bool away = false;  // the page hidden or without focus: no steps
   int taken = 0;
+  std::string controlsLine, scaling;  // as last handed to the page
+  bool fullscreen = false;            // as the page last was
   std::string traceText;
   std::string stepMs;  // --trace: each step's time, comma-separated
 };
@@ -67,13 +82,13 @@ bool ParseArgs(const std::vector<std::string>& args, std::string* error) {
       g_run.trace = true;
     } else if (a == "--replay" && hasValue) {
       g_run.replayPath = args[++i];
-    } else if ((a == "--scene" || a == "--frames") && hasValue) {
+    } else if ((a == "--scene" || a == "--frames" || a == "--fast-to") && hasValue) {
       int v = 0;
       if (!ParseInt(args[++i], &v) || v < 0) {
         *error = a + " wants a whole number, not " + args[i];
         return false;
       }
-      (a == "--scene" ? g_run.scene : g_run.frames) = v;
+      (a == "--scene" ? g_run.scene : a == "--frames" ? g_run.frames : g_run.fastTo) = v;
     } else {
       *error = "unknown argument " + a;
       return false;
@@ -98,13 +113,16 @@ std::string Number(double v) {
 }
 
 // The state after a step, in the fields the native runner's trace has too.
+// The line also goes to the page as "state", for a test that watches a live game.
 void AddTraceLine() {
-  std::string& t = g_run.traceText;
-  t += std::to_string(g_run.taken) + " scene=" + std::to_string(g_sceneNo) +
-       " phase=" + std::to_string(g_stagePhase) + " scroll=" + Number(g_scrollX) + "," +
-       Number(g_scrollY) + " clock=" + std::to_string(g_timeLeft) +
-       " defeats=" + std::to_string(g_destroyCount) + " exit=" + std::to_string(g_exitBit) +
-       " player=" + (g_player ? Number(g_player->x) + "," + Number(g_player->y) : "none") + "\n";
+  const std::string line =
+      std::to_string(g_run.taken) + " scene=" + std::to_string(g_sceneNo) +
+      " phase=" + std::to_string(g_stagePhase) + " scroll=" + Number(g_scrollX) + "," +
+      Number(g_scrollY) + " clock=" + std::to_string(g_timeLeft) +
+      " defeats=" + std::to_string(g_destroyCount) + " exit=" + std::to_string(g_exitBit) +
+      " player=" + (g_player ? Number(g_player->x) + "," + Number(g_player->y) : "none");
+  g_run.traceText += line + "\n";
+  plat::web::ReportToPage("state", line);
 }
 
 // `quit`: the player quit (rather than a run reaching its asked-for frames).
@@ -142,28 +160,96 @@ bool Step(bool* quit) {
   return going && (g_run.frames == 0 || g_run.taken < g_run.frames);
 }
 
+// Steps as fast as they go rather than at the game's pace.
+bool Fast() {
+  return g_run.fast || g_run.taken < g_run.fastTo;
+}
+
+// The settings the page and the game share, handed over whenever they change:
+// the line of controls with the keys as assigned now, the language, the
+// picture's scaling; and fullscreen the other way.
+void TellPageSettings() {
+  // Fullscreen is the page's: the browser also leaves it by its own keys.
+  const bool fullscreen = plat::CurrentWindowMode().fullscreen;
+  if (fullscreen != g_run.fullscreen) g_run.fullscreen = g_options.fullscreen = fullscreen;
+  const std::string line = FillKeys(TextUtf8("web.controls"));
+  const std::string scaling = g_options.wholeMultiples ? "whole" : "fit";
+  if (line == g_run.controlsLine && scaling == g_run.scaling) return;
+  g_run.controlsLine = line;
+  g_run.scaling = scaling;
+  plat::web::TellPage("language", g_lang == Lang::Ja ? "ja" : "en");
+  plat::web::TellPage("scaling", scaling);
+  plat::web::TellPage("controls", line);
+}
+
+void Start() {
+  plat::web::ReportToPage("startupMs", Number(plat::web::NowMs()));  // since navigation
+  const std::string saves = std::string(kWeb.saveFolder) + "/";
+  const bool replay = !g_run.replayPath.empty();
+  if (!replay) {
+    g_saveRoot = saves;
+    LoadOptions();
+    // A page cannot open in fullscreen: the browser wants a key press or tap first.
+    g_options.fullscreen = false;
+  }
+  GameStartup("", saves);
+  if (!replay) ApplyOptions();
+  plat::web::ReportToPage("loadedMs", Number(plat::web::NowMs()));
+  if (g_run.scene >= 0) g_sceneNo = g_run.scene;
+  // Live play goes through the hold-to-dash assist (when chosen), touches included.
+  SetInputSource(replay ? static_cast<C_inputsource*>(&g_run.replay) : &g_run.assisted);
+  g_run.started = true;
+}
+
+// While the page is hidden or without focus nothing runs and the sounds hold
+// still; a running stage is paused first, in one step the page shows.
+// False once the game has ended.
+bool WaitWhileAway(bool* away) {
+  *away = g_run.replayPath.empty() && GameWindowAway();
+  if (*away && PausePressPending()) {
+    bool quit = false;
+    if (!Step(&quit)) {
+      Finish(quit);
+      return false;
+    }
+    plat::web::ShowPicture();
+  } else if (*away) {
+    plat::PumpMessages();  // to hear of the page's return
+  }
+  if (*away != g_run.away) {
+    g_run.away = *away;
+    if (*away) {
+      GameShowAway();
+      plat::web::ShowPicture();
+    }
+    plat::HoldAllSounds(*away);
+    // No backlog of steps on return.
+    if (!*away) g_run.steps = C_fixedsteps{};
+  }
+  return true;
+}
+
 bool DisplayFrame() {
   if (!g_run.started) {
     // Saves are read at start-up: wait for the browser's storage to hand them over.
     if (!plat::web::SaveFolderReady()) return true;
-    plat::web::ReportToPage("startupMs", Number(plat::web::NowMs()));  // since navigation
-    GameStartup("", std::string(kWeb.saveFolder) + "/");
-    plat::web::ReportToPage("loadedMs", Number(plat::web::NowMs()));
-    if (g_run.scene >= 0) g_sceneNo = g_run.scene;
-    SetInputSource(g_run.replayPath.empty() ? static_cast<C_inputsource*>(&g_run.assisted)
-                                            : &g_run.replay);
-    g_run.started = true;
+    Start();
   }
+  bool away = false;
+  if (!WaitWhileAway(&away)) return false;
+  if (away) return true;
   const double now = plat::web::NowMs();
-  int due = g_run.fast ? 1 : g_run.steps.due(now, g_options.gameSpeed);
+  int due = Fast() ? 1 : g_run.steps.due(now, g_options.gameSpeed);
   for (int i = 0; i < due; ++i) {
     bool quit = false;
     if (!Step(&quit)) {
       Finish(quit);
       return false;
     }
-    if (g_run.fast && plat::web::NowMs() - now < kWeb.fastBudgetMs) ++due;
+    if (Fast() && plat::web::NowMs() - now < kWeb.fastBudgetMs) ++due;
   }
+  if (due > 0) plat::web::ShowPicture();
+  TellPageSettings();
   return true;
 }
 
@@ -177,6 +263,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   plat::web::ReportToPage("mainMs", Number(plat::web::NowMs()));
+  // The browser's language is the page's locale: the options' default.
+  setenv("LANG", plat::web::BrowserLanguage().c_str(), 1);
+  unsetenv("LC_ALL");
+  unsetenv("LC_MESSAGES");
   plat::web::MountSaveFolder(kWeb.saveFolder);
   std::error_code ec;
   std::filesystem::current_path(kWeb.dataFolder, ec);

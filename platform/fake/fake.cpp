@@ -23,6 +23,7 @@ struct State {
   std::set<int> playing;
   unsigned char keys[256] = {};
   int pad = 0, mouseX = 0, mouseY = 0, mouseButtons = 0;
+  int touchHeld = 0, touchPressed = 0;
   bool quit = false;
   int clock = 0;
   bool drawing = true;  // off: clears, draws and presents are not recorded
@@ -90,6 +91,10 @@ void SetMouse(int x, int y, int buttons) {
   S().mouseX = x;
   S().mouseY = y;
   S().mouseButtons = buttons;
+}
+void SetTouch(int held, int pressed) {
+  S().touchHeld = held;
+  S().touchPressed = pressed;
 }
 void SetQuit(bool quit) {
   S().quit = quit;
@@ -260,6 +265,11 @@ void GetMousePos(int* x, int* y) {
   *y = S().mouseY;
 }
 void EndInputFrame() {}
+int TakeTouchControls() {
+  const int bits = S().touchHeld | S().touchPressed;
+  S().touchPressed = 0;
+  return bits;
+}
 
 int GetMouseButtons() {
   return S().mouseButtons;

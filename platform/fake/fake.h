@@ -62,6 +62,9 @@ bool SoundPlaying(int handle);
 void SetKey(int code, bool held);
 void SetPad(int mask);
 void SetMouse(int x, int y, int buttons);
+// The on-screen touch controls held, and pressed since the game last took them
+// (plat::TouchControl bits; the presses are taken once).
+void SetTouch(int held, int pressed = 0);
 void SetQuit(bool quit);
 void SetClock(int ms);
 

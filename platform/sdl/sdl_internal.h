@@ -161,6 +161,11 @@ void ShutdownText();
 // Draws the debug log over the picture; called by Present.
 void DrawLogOverlay();
 
+// The flags the window opens with (fullscreen aside).
+Uint32 WindowFlags();
+// Whether drawing through the graphics device is worth it: without one, SDL's
+// own software renderer is cheaper than a rasterizer emulating one.
+bool HasGraphicsDevice();
 // F11 / Alt+Enter. Called by the message pump.
 void ToggleFullscreen();
 // Brings SDL's window size (and with it the renderer's output) in line with the
@@ -168,6 +173,9 @@ void ToggleFullscreen();
 void FollowRealWindowSize();
 // Gives a window manager its grace again (after a size change the game asked for).
 void ResetSizeGrace();
+// True once after the window went away and came back while no frame ran to
+// see it (a browser tab hidden runs no frames), so a running stage pauses still.
+bool WentAwayUnseen();
 
 // Where the 512 x 384 picture lands in an output of the given size in pixels.
 SDL_Rect PictureRect(int outputW, int outputH);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "platform/encoding.h"
@@ -90,26 +89,10 @@ bool MakeHeadlessTarget() {
   return Ctx().renderer != nullptr;
 }
 
-// A graphics device the kernel knows of. Without one any OpenGL is a software
-// rasterizer (Mesa's llvmpipe): a fifth of a second to start and more
-// processor time a frame than SDL's own software renderer.
-bool HasGraphicsDevice() {
-#ifdef __EMSCRIPTEN__
-  return true;  // the browser's WebGL
-#endif
-  std::error_code ec;
-  if (std::filesystem::exists("/dev/nvidia0", ec)) return true;
-  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
-    const std::string name = entry.path().filename().string();
-    if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) return true;
-  }
-  return false;
-}
-
 bool MakeWindow(const InitOptions& opts) {
   const std::string title = Cp932ToUtf8(opts.title ? opts.title : "");
   const int scale = std::max(1, std::min(opts.windowScale, DesktopMaxScale()));
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  Uint32 flags = sdl::WindowFlags();
   if (opts.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   Ctx().window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   kScreenW * scale, kScreenH * scale, flags);
@@ -120,7 +103,7 @@ bool MakeWindow(const InitOptions& opts) {
   // No vsync until SetPresentSync asks for it (window_mode.cpp). Without a graphics device the
   // software renderer presents straight to the window, not through OpenGL
   // (SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION still choose otherwise).
-  const bool device = HasGraphicsDevice();
+  const bool device = sdl::HasGraphicsDevice();
   if (!device) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   Ctx().renderer = device
                        ? SDL_CreateRenderer(Ctx().window, -1,

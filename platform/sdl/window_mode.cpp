@@ -1,5 +1,6 @@
-// The window's mode (size, fullscreen), the display's refresh and present sync,
-// and whether the window is in front of the player.
+// The display's refresh and present sync, and whether the window is in front
+// of the player (the window's size and fullscreen are each target's own:
+// window.cpp here, platform/web/window.cpp in the browser).
 #include <algorithm>
 
 #include "platform/sdl/sdl_internal.h"
@@ -8,12 +9,6 @@
 
 namespace plat::sdl {
 namespace {
-
-struct ModeConfig {
-  // Room the desktop keeps for a title bar and borders when judging what fits.
-  int decorationW, decorationH;
-};
-constexpr ModeConfig kMode = {0, 32};
 
 // Window events as they came: the window starts in front of the player, since
 // without a window manager no focus event ever arrives.
@@ -69,44 +64,6 @@ using sdl::Ctx;
 using sdl::g_focus;
 using sdl::g_synced;
 
-int DesktopMaxScale() {
-  SDL_Window* window = Ctx().window;
-  const int display = window ? std::max(0, SDL_GetWindowDisplayIndex(window)) : 0;
-  SDL_Rect area;
-  if (Ctx().headless || SDL_GetDisplayUsableBounds(display, &area) != 0) return 1;
-  const int w = area.w - sdl::kMode.decorationW, h = area.h - sdl::kMode.decorationH;
-  return std::max(1, std::min(w / kScreenW, h / kScreenH));
-}
-
-WindowMode CurrentWindowMode() {
-  WindowMode mode;
-  SDL_Window* window = Ctx().window;
-  if (!window) return mode;
-  mode.fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
-  int w = 0, h = 0;
-  SDL_GetWindowSize(window, &w, &h);
-  mode.scale = std::max(1, std::min(w / kScreenW, h / kScreenH));
-  return mode;
-}
-
-void SetWindowMode(const WindowMode& mode) {
-  SDL_Window* window = Ctx().window;
-  if (!window) return;
-  const WindowMode now = CurrentWindowMode();
-  if (mode.fullscreen != now.fullscreen) {
-    SDL_SetWindowFullscreen(window, mode.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    sdl::ResetSizeGrace();
-  }
-  if (mode.fullscreen) return;
-  const int scale = std::max(1, std::min(mode.scale, DesktopMaxScale()));
-  int w = 0, h = 0;
-  SDL_GetWindowSize(window, &w, &h);
-  if (w == kScreenW * scale && h == kScreenH * scale) return;
-  SDL_SetWindowSize(window, kScreenW * scale, kScreenH * scale);
-  SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-  sdl::ResetSizeGrace();
-}
-
 int DisplayRefreshHz() {
   SDL_Window* window = Ctx().window;
   SDL_DisplayMode mode;
@@ -135,6 +92,7 @@ void PresentAgain() {
 
 bool WindowActive() {
   if (!Ctx().window) return true;
+  if (sdl::WentAwayUnseen()) return false;
   return g_focus.focused && !g_focus.minimised && !g_focus.hidden;
 }
 

@@ -2,6 +2,9 @@
 // once a displayed picture (requestAnimationFrame), never blocked by the game.
 #include <emscripten.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "platform/web.h"
 #include "platform/web/sounds.h"
 
@@ -45,6 +48,19 @@ EM_JS(int, qm_pad_is_standard, (const char* id), {
   return pad && pad.mapping == "standard" ? 1 : 0;
 });
 
+EM_JS(void, qm_show_picture, (), {
+  if (Module.page && Module.page.show) Module.page.show();
+});
+
+EM_JS(void, qm_tell_page, (const char* key, const char* value), {
+  if (Module.page && Module.page.hear) Module.page.hear(UTF8ToString(key), UTF8ToString(value));
+});
+
+EM_JS(char*, qm_browser_language, (), {
+  var lang = (typeof navigator == "object" && navigator.language) || "C";
+  return allocateUTF8(lang.replace("-", "_"));
+});
+
 EM_JS(void, qm_game_ended, (), {
   if (Module.onGameEnded) Module.onGameEnded();
 });
@@ -69,6 +85,21 @@ void ReportToPage(const std::string& key, const std::string& value) {
 
 bool PadHasStandardLayout(const std::string& id) {
   return qm_pad_is_standard(id.c_str()) != 0;
+}
+
+void ShowPicture() {
+  qm_show_picture();
+}
+
+void TellPage(const std::string& key, const std::string& value) {
+  qm_tell_page(key.c_str(), value.c_str());
+}
+
+std::string BrowserLanguage() {
+  char* name = qm_browser_language();
+  std::string s = name ? name : "C";
+  std::free(name);
+  return s;
 }
 
 void ShowGameEnded() {

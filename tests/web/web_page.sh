@@ -28,6 +28,8 @@ door4_frames=$(awk '/^[0-9]/ { split($1, r, "-"); last = r[length(r)] } END { pr
   "$root/tests/routes/door4.txt")
 "$sim" --frames "$title_frame" --shot "$title_frame:$work/native-title.png" 2>/dev/null ||
   fail "native runner (title)"
+"$sim" --lang en --frames "$title_frame" --shot "$title_frame:$work/native-title-en.png" 2>/dev/null ||
+  fail "native runner (English title)"
 story_frame=400
 printf '2 Z\n6 Z\n' >"$work/story.txt"
 "$sim" --frames "$story_frame" --input "$work/story.txt" \
@@ -64,6 +66,10 @@ cp "$root/tests/routes/door4.txt" "$web/test/door4.txt"
 cp "$work/story.txt" "$web/test/story.txt"
 # Title -> key assignment -> jump gets S -> save (as kconfig_round_trip.sh).
 printf '2 Z\n4 DOWN\n6 Z\n70 mouse:256,224 click\n72-73 S\n80 mouse:256,352 click\n' >"$web/test/kconf.txt"
+# Title -> options -> music down three, the picture's scaling to whole multiples,
+# the language to English, Escape back (which saves).
+printf '2 Z\n4 DOWN\n6 DOWN\n8 DOWN\n10 Z\n40 LEFT\n42 LEFT\n44 LEFT\n50 DOWN\n52 DOWN\n54 RIGHT\n'\
+'56 DOWN\n58 DOWN\n60 RIGHT\n62 ESC\n' >"$web/test/options.txt"
 
 python3 "$root/tools/web/serve.py" "$web" 0 >"$work/server.txt" 2>&1 &
 server=$!
@@ -90,6 +96,7 @@ picture() {  # NAME LIMIT
 # The title's start prompt is set by the platform font, whose edges the browser's
 # renderer smooths a little differently.
 picture title 0.02
+picture title-en 0.02
 picture story-line 0.04
 if [ -n "${QM_WEB_SHOTS:-}" ]; then
   mkdir -p "$QM_WEB_SHOTS" && cp "$work"/web-*.png "$work"/native-*.png "$work"/web-step-ms.txt "$QM_WEB_SHOTS/" 2>/dev/null

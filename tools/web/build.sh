@@ -73,7 +73,7 @@ emcmake cmake -S . -B "$out/cmake" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DQM_WEB_DEPS="$QM_WEB_DEPS" -DQM_WEB_DATA="$stage" -DQM_WEB_OUT="$out" \
   -DQM_WEB_FONT_FILE="$font_out" >/dev/null
 cmake --build "$out/cmake" -j"$jobs"
-for f in quillomere.js quillomere.wasm quillomere.data index.html page.js page.css; do
+while read -r f; do
   [ "$out/$f.gz" -nt "$out/$f" ] || gzip -9 -k -f "$out/$f"
-done
+done < <(grep -v '^#' tools/web/page_files.txt)
 echo "Page built in $out"

@@ -37,17 +37,25 @@ a, b = int(sys.argv[2]), int(sys.argv[3])
 print(sum(ms[a - 1:b]) / (b - a + 1), sum(ms) / len(ms))
 PY
 )
+# Pictures a second over the same stretch, replayed at the game's pace in windows
+# of common sizes (the renderer the page chooses: this machine has no graphics
+# device, so SDL's own software renderer rather than a rasterizer behind WebGL).
+rates=()
+for size in 1280x720 1366x657@1.25 1920x1080@1.5; do
+  rates+=("$(node tests/web/frame_rate.mjs "$url" "$from" "$to" "$size")")
+done
 # The whole route natively: the runner's processor time, drawing.
 native_all=$("$sim" --scene 1 --input tests/routes/door4.txt --frames "$frames" 2>&1 >/dev/null |
   sed -nE 's/.* ([0-9]+) ms of processor time.*/\1/p')
 
 python3 - "$work/web.json" "$web" "$from" "$to" "$web_ms" "$web_all" "$native_stretch" \
-  "$native_all" "$frames" <<'PY'
+  "$native_all" "$frames" "${rates[@]}" <<'PY'
 import json, os, statistics, subprocess, sys
 r = json.load(open(sys.argv[1]))
 web = sys.argv[2]
-frm, to, web_ms, web_all, nat_stretch_us, nat_all, frames = sys.argv[3:]
-files = ["index.html", "page.js", "page.css", "quillomere.js", "quillomere.wasm", "quillomere.data"]
+frm, to, web_ms, web_all, nat_stretch_us, nat_all, frames = sys.argv[3:10]
+rates = [json.loads(x) for x in sys.argv[10:]]
+files = [l.strip() for l in open("tools/web/page_files.txt") if l.strip() and not l.startswith("#")]
 raw = sum(os.path.getsize(f"{web}/{f}") for f in files)
 br = sum(len(subprocess.run(["brotli", "-q", "11", "-c", f"{web}/{f}"], capture_output=True).stdout)
          for f in files)
@@ -69,4 +77,9 @@ print(f"stage frame, busiest stretch of door 4 (frames {frm}-{to}): browser {flo
       f"of main-thread time, native {nat_ms:.2f} ms of processor time (quillomere-bench-sdl)")
 print(f"stage frame, whole door-4 route ({frames} frames): browser {float(web_all):.2f} ms, "
       f"native {int(nat_all) / int(frames):.2f} ms")
+for f in rates:
+    print(f"stage, pictures a second at the game's pace (frames {frm}-{to}), {f['size']} window "
+          f"({f['renderer']} renderer, picture {f['picture']}, drawn {f['buffer']}x): {f['fps']} "
+          f"(median {f['medianMs']} ms between pictures, 95th percentile {f['p95Ms']} ms, "
+          f"{f['stepsPerPicture']} steps a picture)")
 PY

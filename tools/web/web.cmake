@@ -20,12 +20,18 @@ include_directories(${CMAKE_SOURCE_DIR} ${QM_WEB_DEPS}/include ${QM_WEB_DEPS}/in
 
 file(GLOB QM_PLAT_COMMON CONFIGURE_DEPENDS platform/*.cpp)
 file(GLOB QM_PLAT_SDL CONFIGURE_DEPENDS platform/sdl/*.cpp platform/web/*.cpp)
+# The desktop's window, and its want of touch controls, are the page's here (platform/web/).
+list(FILTER QM_PLAT_SDL EXCLUDE REGEX ".*/platform/sdl/(window|desktop_window|touch)\\.cpp$")
 # MP3 is never in the browser's data: no decoder for it (platform/web/no_mp3.cpp).
 list(FILTER QM_PLAT_SDL EXCLUDE REGEX ".*/platform/sdl/mp3_pcm\\.cpp$")
 file(GLOB QM_GAME CONFIGURE_DEPENDS
   app/*.cpp world/*.cpp player/*.cpp hazards/*.cpp story/*.cpp screens/*.cpp)
 list(FILTER QM_GAME EXCLUDE REGEX ".*/app/main\\.cpp$")
-add_library(qm_game STATIC ${QM_GAME})
+# The browser's Escape (no quit question) and options rows take the desktop's place.
+list(FILTER QM_GAME EXCLUDE REGEX ".*/screens/(quit_ask|options_rows)\\.cpp$")
+file(GLOB QM_GAME_WEB CONFIGURE_DEPENDS app/web/*.cpp)
+list(FILTER QM_GAME_WEB EXCLUDE REGEX ".*/app/web/main\\.cpp$")
+add_library(qm_game STATIC ${QM_GAME} ${QM_GAME_WEB})
 add_library(qm_plat_web STATIC ${QM_PLAT_COMMON} ${QM_PLAT_SDL})
 
 # Full paths: a -lSDL2 would make emcc fetch its own SDL port from the internet.
@@ -53,9 +59,8 @@ target_link_options(quillomere PRIVATE ${QM_WEB_LINK})
 set_property(TARGET quillomere APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/library.js)
 
 # The hand-written page beside the build's output, copied on every build (an
-# edit to it alone relinks nothing).
+# edit to it alone relinks nothing), with the downloads' sizes written into it.
 add_custom_target(quillomere_page ALL
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/platform/web/page/index.html
-          ${CMAKE_SOURCE_DIR}/platform/web/page/page.js ${CMAKE_SOURCE_DIR}/platform/web/page/page.css
-          ${QM_WEB_OUT}/
+  COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR}/platform/web/page -DOUT=${QM_WEB_OUT}
+          -P ${CMAKE_SOURCE_DIR}/tools/web/page.cmake
   DEPENDS quillomere)
