@@ -492,8 +492,14 @@ try {
     await waitReport(page, 'frames', 'Number(v) >= 5', 20000);
     const bytes = await page.evaluate(() => Array.from(Module.FS.readFile('/saves/configsave.dat')));
     const jump = bytes.length === 64 ? new DataView(Uint8Array.from(bytes).buffer).getInt32(32 + 4 * 5, true) : -1;
-    if (jump === 31) pass('the key assignment saved in the page survived a reload');
-    else fail(`after a reload configsave.dat has ${bytes.length} bytes, jump key ${jump} (want 64, 31)`);
+    // The line under the picture names the key as assigned now.
+    const line = await page.$eval('#controls', (e) => e.textContent);
+    if (jump === 31 && /\[S\] ジャンプ/.test(line) && !/\[X\]/.test(line)) {
+      pass('the key assignment saved in the page survived a reload, and the controls line says S jumps');
+    } else {
+      fail(`after a reload configsave.dat has ${bytes.length} bytes, jump key ${jump} (want 64, 31), ` +
+           `controls line ${line}`);
+    }
     await page.browserContext().close();
   }
 
