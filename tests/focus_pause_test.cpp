@@ -26,14 +26,7 @@ class FocusPauseTest : public GameTest {
   }
   // A one-screen stage scene with the player on a floor, run past its countdown.
   void StartRunningStage() {
-    std::string s;
-    for (int r = 0; r < 12; ++r) {
-      for (int c = 0; c < 16; ++c) {
-        s += r == 9 && c == 2 ? "kikuo:-1" : r >= 10 ? "1" : "-1";
-        s += c < 15 ? "," : "\n";
-      }
-    }
-    dir_.Write("csv/move1.csv", s);
+    dir_.Write("csv/move1.csv", PlayerOnAFloor());
     GameStartup(dir_.path(), dir_.path());
     RestartPastTheCountdown();
   }

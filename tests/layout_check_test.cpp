@@ -27,17 +27,6 @@ using Kind = ui::LayoutBox::Kind;
 constexpr int kEnter = 28;
 constexpr double kSlack = 1.0;  // antialiased edges may touch by a pixel
 
-std::string PlayerOnAFloor() {
-  std::string s;
-  for (int r = 0; r < 12; ++r) {
-    for (int c = 0; c < 16; ++c) {
-      s += r == 9 && c == 2 ? "kikuo:-1" : r >= 10 ? "1" : "-1";
-      s += c < 15 ? "," : "\n";
-    }
-  }
-  return s;
-}
-
 bool Overlap(const menu_layout::Box& a, const menu_layout::Box& b) {
   return a.x1 < b.x2 - kSlack && b.x1 < a.x2 - kSlack && a.y1 < b.y2 - kSlack &&
          b.y1 < a.y2 - kSlack;

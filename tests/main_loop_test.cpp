@@ -155,18 +155,6 @@ TEST_F(MainLoopTest, FrameStepsLoadRunUnloadEscapeAsksAndTheCloseButtonQuitsAtOn
   GameShutdown();
 }
 
-// A one-screen scene with the player standing on a floor.
-std::string PlayerOnAFloor() {
-  std::string s;
-  for (int r = 0; r < 12; ++r) {
-    for (int c = 0; c < 16; ++c) {
-      s += r == 9 && c == 2 ? "kikuo:-1" : r >= 10 ? "1" : "-1";
-      s += c < 15 ? "," : "\n";
-    }
-  }
-  return s;
-}
-
 TEST_F(MainLoopTest, ARestartReplaysTheSameFramesWithNoKeyStillHeld) {
   dir_.Write("csv/move1.csv", PlayerOnAFloor());
   GameStartup(dir_.path(), dir_.path());

@@ -20,17 +20,6 @@ namespace {
 constexpr int kEnter = 28;
 constexpr int kMoveSe = 19, kConfirmSe = 73, kBackSe = 74;
 
-std::string PlayerOnAFloor() {
-  std::string s;
-  for (int r = 0; r < 12; ++r) {
-    for (int c = 0; c < 16; ++c) {
-      s += r == 9 && c == 2 ? "kikuo:-1" : r >= 10 ? "1" : "-1";
-      s += c < 15 ? "," : "\n";
-    }
-  }
-  return s;
-}
-
 class MenuSoundsTest : public GameTest {
  protected:
   void SetUp() override {

@@ -11,18 +11,6 @@
 
 namespace {
 
-// A one-screen scene with the player standing on a floor.
-std::string PlayerOnAFloor() {
-  std::string s;
-  for (int r = 0; r < 12; ++r) {
-    for (int c = 0; c < 16; ++c) {
-      s += r == 9 && c == 2 ? "kikuo:-1" : r >= 10 ? "1" : "-1";
-      s += c < 15 ? "," : "\n";
-    }
-  }
-  return s;
-}
-
 class QuitAskTest : public GameTest {
  protected:
   // One frame of the whole game with these keys, pad bits and mouse.

@@ -41,6 +41,17 @@ std::string TempDir::Read(const std::string& name) const {
   return ss.str();
 }
 
+std::string PlayerOnAFloor() {
+  std::string s;
+  for (int r = 0; r < 12; ++r) {
+    for (int c = 0; c < 16; ++c) {
+      s += r == 9 && c == 2 ? "kikuo:-1" : r >= 10 ? "1" : "-1";
+      s += c < 15 ? "," : "\n";
+    }
+  }
+  return s;
+}
+
 void GameTest::SetUp() {
   for (C_obj* o : g_objList) {
     if (o != &g_mapObject && o != &g_haikeiObject) delete o;

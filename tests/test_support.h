@@ -23,6 +23,10 @@ class TempDir {
   std::string path_;
 };
 
+// A one-screen scene (16 x 12 cells) with the player standing on a floor,
+// as a level file's text.
+std::string PlayerOnAFloor();
+
 // Empties the object list (destroying owned objects), resets the fake and the
 // main-loop state, and points both path roots at a fresh temporary folder.
 class GameTest : public ::testing::Test {
